@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+// The caption of the program's message boxes: the executable's name up to its first dot,
+// capitalised ("pelnovo" -> "Pelnovo").
+[[nodiscard]] QString applicationTitle();
+[[nodiscard]] QString applicationTitleFor(const QString& executableName);

@@ -1,0 +1,52 @@
+#include "panel_status_bar.h"
+
+#include <QLabel>
+#include <numeric>
+
+PanelStatusBar::PanelStatusBar(QWidget* parent) : QStatusBar(parent) {
+  setSizeGripEnabled(false);
+  for (int i = 0; i < panelCount; ++i) {
+    auto* label = new QLabel(this);
+    label->setObjectName(QStringLiteral("panel%1").arg(i));
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setIndent(2);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    panels_[static_cast<std::size_t>(i)] = label;
+  }
+}
+
+void PanelStatusBar::setPanelWidth(int panel, int width) {
+  widths_.at(static_cast<std::size_t>(panel)) = width;
+  placePanels();
+}
+
+int PanelStatusBar::panelLeft(int panel) const {
+  return std::accumulate(widths_.begin(), widths_.begin() + panel, 0);
+}
+
+int PanelStatusBar::panelWidth(int panel) const {
+  if (panel == panelCount - 1) return std::max(0, width() - panelLeft(panel));
+  return widths_.at(static_cast<std::size_t>(panel));
+}
+
+void PanelStatusBar::setPanelAlignment(int panel, Qt::Alignment alignment) {
+  panels_.at(static_cast<std::size_t>(panel))->setAlignment(alignment | Qt::AlignVCenter);
+}
+
+void PanelStatusBar::setPanelText(int panel, const QString& text) {
+  panels_.at(static_cast<std::size_t>(panel))->setText(text);
+}
+
+QString PanelStatusBar::panelText(int panel) const {
+  return panels_.at(static_cast<std::size_t>(panel))->text();
+}
+
+void PanelStatusBar::resizeEvent(QResizeEvent* event) {
+  QStatusBar::resizeEvent(event);
+  placePanels();
+}
+
+void PanelStatusBar::placePanels() {
+  for (int i = 0; i < panelCount; ++i)
+    panels_[static_cast<std::size_t>(i)]->setGeometry(panelLeft(i), 0, panelWidth(i), height());
+}

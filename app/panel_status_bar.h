@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QStatusBar>
+#include <array>
+
+class QLabel;
+
+// A status bar of fixed-width text panels, the last one running to the bar's right end.
+// Each panel is a label, so screen readers read the panels' texts.
+class PanelStatusBar : public QStatusBar {
+  Q_OBJECT
+
+ public:
+  static constexpr int panelCount = 4;
+
+  explicit PanelStatusBar(QWidget* parent = nullptr);
+
+  void setPanelWidth(int panel, int width);
+  [[nodiscard]] int panelLeft(int panel) const;
+  [[nodiscard]] int panelWidth(int panel) const;  // as shown: the last runs to the end
+  void setPanelAlignment(int panel, Qt::Alignment alignment);
+  void setPanelText(int panel, const QString& text);
+  [[nodiscard]] QString panelText(int panel) const;
+  [[nodiscard]] QLabel* panel(int panel) const { return panels_[static_cast<std::size_t>(panel)]; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void placePanels();
+
+  std::array<QLabel*, panelCount> panels_{};
+  std::array<int, panelCount> widths_{};
+};

@@ -1,0 +1,58 @@
+#include "qt_user_dialogs.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "application_title.h"
+
+namespace {
+
+// Qt's own translation gives the buttons their Russian names; without it, name them here.
+void sayInRussian(QAbstractButton* button, const char* english, const QString& russian) {
+  if (button != nullptr && button->text().remove(u'&') == QLatin1String(english))
+    button->setText(russian);
+}
+
+bool runFileDialog(QWidget* parent, UserDialogs::FileChoice& choice, QFileDialog::AcceptMode mode) {
+  QFileDialog dialog(parent, choice.title, choice.directory);
+  dialog.setAcceptMode(mode);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  dialog.setDefaultSuffix(choice.defaultSuffix);
+  dialog.setNameFilters(choice.nameFilters);
+  if (!choice.selectedNameFilter.isEmpty()) dialog.selectNameFilter(choice.selectedNameFilter);
+  if (!choice.fileName.isEmpty()) dialog.selectFile(choice.fileName);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  choice.fileName = dialog.selectedFiles().constFirst();
+  choice.selectedNameFilter = dialog.selectedNameFilter();
+  return true;
+}
+
+}  // namespace
+
+void QtUserDialogs::showMessage(const QString& text) {
+  QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::Ok, window_);
+  box.exec();
+}
+
+void QtUserDialogs::showError(const QString& text) {
+  QMessageBox box(QMessageBox::Critical, applicationTitle(), text, QMessageBox::Ok, window_);
+  box.exec();
+}
+
+bool QtUserDialogs::askYesNo(const QString& question) {
+  QMessageBox box(QMessageBox::Question, applicationTitle(), question,
+                  QMessageBox::Yes | QMessageBox::No, window_);
+  sayInRussian(box.button(QMessageBox::Yes), "Yes", QStringLiteral("Да"));
+  sayInRussian(box.button(QMessageBox::No), "No", QStringLiteral("Нет"));
+  return box.exec() == QMessageBox::Yes;
+}
+
+bool QtUserDialogs::chooseOpenFile(FileChoice& choice) {
+  return runFileDialog(window_, choice, QFileDialog::AcceptOpen);
+}
+
+bool QtUserDialogs::chooseSaveFile(FileChoice& choice) {
+  return runFileDialog(window_, choice, QFileDialog::AcceptSave);
+}

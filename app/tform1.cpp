@@ -1,0 +1,241 @@
+#include "tform1.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+#include "chip/checksum.h"
+#include "panel_status_bar.h"
+#include "ui_texts.h"
+#include "user_dialogs.h"
+#include "view/hex_document.h"
+#include "view/image_transfer.h"
+
+namespace {
+
+// Chip type handlers in catalogue order; each selects its own row.
+constexpr std::array chipTypeHandlers{
+    &TForm1::N24021Click,  &TForm1::N24041Click,  &TForm1::N24081Click,
+    &TForm1::N24161Click,  &TForm1::N24321Click,  &TForm1::N24641Click,
+    &TForm1::N241281Click, &TForm1::N242561Click, &TForm1::N245121Click};
+
+constexpr int statusBarHeight = 19;
+constexpr std::array<int, PanelStatusBar::panelCount> declaredPanelWidths{100, 50, 100, 50};
+constexpr std::array<int, PanelStatusBar::panelCount> panelWidths{300, 200, 80, 120};
+constexpr int checksumPanel = 2;
+constexpr int spacerBlanks = 101;
+
+QFont formFont() {
+  QFont font;
+  font.setFamilies(
+      {QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+  font.setPixelSize(11);
+  return font;
+}
+
+}  // namespace
+
+TForm1::TForm1(UserDialogs& dialogs, QWidget* parent)
+    : QMainWindow(parent),
+      dialogs_(dialogs),
+      images_(chip::programImages()),
+      document_(new view::HexDocument(this)) {
+  setObjectName(QStringLiteral("Form1"));
+  buildWindow();
+  buildMenu();
+  buildStatusBar();
+  layout()->setSizeConstraint(QLayout::SetFixedSize);  // a fixed border: no resizing
+  connect(document_, &view::HexDocument::changed, this, &TForm1::MPHexEditor1Change);
+  FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::buildWindow() {
+  setWindowTitle(QStringLiteral("Pelnovo"));
+  setFont(formFont());
+
+  auto* client = new QWidget(this);
+  client->setFixedSize(clientWidth, clientHeight - statusBarHeight);
+  setCentralWidget(client);
+
+  Panel1 = new QFrame(client);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  Panel1->setLineWidth(1);
+  Panel1->setGeometry(4, 4, 658, 497);
+  auto* panelLayout = new QVBoxLayout(Panel1);
+  panelLayout->setContentsMargins(1, 1, 1, 1);
+
+  MPHexEditor1 = new QWidget(Panel1);
+  MPHexEditor1->setObjectName(QStringLiteral("MPHexEditor1"));
+  panelLayout->addWidget(MPHexEditor1);
+
+  PB1 = new QProgressBar(client);
+  PB1->setObjectName(QStringLiteral("PB1"));
+  PB1->setGeometry(688, 66, 409, 17);
+  PB1->setRange(0, 100);
+  PB1->setValue(0);
+  PB1->setTextVisible(false);
+}
+
+QAction* TForm1::addCommand(QMenu* menu, const char* name, const char* caption,
+                            void (TForm1::*handler)(), bool checkable) {
+  QAction* action = menu->addAction(QString::fromUtf8(caption));
+  action->setObjectName(QString::fromLatin1(name));
+  action->setCheckable(checkable);
+  connect(action, &QAction::triggered, this, [this, action, handler](bool checked) {
+    // Check marks are the handlers' to set: undo Qt's own toggle first.
+    if (action->isCheckable()) action->setChecked(!checked);
+    (this->*handler)();
+  });
+  return action;
+}
+
+void TForm1::buildMenu() {
+  QMenuBar* bar = menuBar();
+  bar->setObjectName(QStringLiteral("MainMenu1"));
+  bar->setNativeMenuBar(false);
+  bar->setFont(formFont());
+  const auto separator = [](QMenu* menu, const char* name) {
+    menu->addSeparator()->setObjectName(QString::fromLatin1(name));
+  };
+  const auto submenu = [bar](const char* name, const char* caption) {
+    QMenu* menu = bar->addMenu(QString::fromUtf8(caption));
+    menu->setObjectName(QString::fromLatin1(name) + QStringLiteral("Menu"));
+    menu->menuAction()->setObjectName(QString::fromLatin1(name));
+    return menu;
+  };
+
+  QMenu* chipMenu = submenu("N1", ui::chipMenuText);
+  N1 = chipMenu->menuAction();
+  addCommand(chipMenu, "mRead", ui::readText, &TForm1::mReadClick);
+  addCommand(chipMenu, "mWriteBuffer", ui::writeText, &TForm1::mWriteBufferClick);
+  addCommand(chipMenu, "mFastWrite", ui::fastWriteText, &TForm1::mFastWriteClick);
+  separator(chipMenu, "N8");
+  addCommand(chipMenu, "mIsClear", ui::blankCheckText, &TForm1::mIsClearClick);
+  addCommand(chipMenu, "mClearAll", ui::eraseText, &TForm1::mClearAllClick);
+  separator(chipMenu, "N12");
+  addCommand(chipMenu, "mCompareCS", ui::compareChecksumText, &TForm1::mCompareCSClick);
+
+  QMenu* bufferMenu = submenu("N4", ui::bufferMenuText);
+  addCommand(bufferMenu, "mLoadFromFile", ui::loadFromFileText, &TForm1::mLoadFromFileClick);
+  addCommand(bufferMenu, "mSaveToFile", ui::saveToFileText, &TForm1::mSaveToFileClick);
+  separator(bufferMenu, "N2");
+  addCommand(bufferMenu, "mClearBuffer", ui::clearBufferText, &TForm1::mClearBufferClick);
+
+  QMenu* typeMenu = submenu("N14", ui::chipTypeMenuText);
+  for (std::size_t i = 0; i < chip::chipCatalogue.size(); ++i) {
+    const chip::ChipType& type = chip::chipCatalogue[i];
+    chipTypeItems_[i] = addCommand(typeMenu, std::string(type.menuItem).c_str(),
+                                   std::string(type.caption).c_str(), chipTypeHandlers[i], true);
+  }
+
+  QMenu* addressMenu = submenu("N18", ui::addressMenuText);
+  mA0 = addCommand(addressMenu, "mA0", "A0", &TForm1::mA0Click, true);
+  mA1 = addCommand(addressMenu, "mA1", "A1", &TForm1::mA1Click, true);
+
+  QAction* spacer = bar->addAction(QString(spacerBlanks, u' '));
+  spacer->setObjectName(QStringLiteral("N17"));
+  spacer->setEnabled(false);
+
+  QAction* exitItem = bar->addAction(QString::fromUtf8(ui::exitText));
+  exitItem->setObjectName(QStringLiteral("N11"));
+  connect(exitItem, &QAction::triggered, this, &TForm1::N11Click);
+}
+
+void TForm1::buildStatusBar() {
+  StatusBar1 = new PanelStatusBar(this);
+  StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+  StatusBar1->setFixedHeight(statusBarHeight);
+  for (int i = 0; i < PanelStatusBar::panelCount; ++i)
+    StatusBar1->setPanelWidth(i, declaredPanelWidths[static_cast<std::size_t>(i)]);
+  StatusBar1->setPanelAlignment(checksumPanel, Qt::AlignRight);
+  setStatusBar(StatusBar1);
+}
+
+void TForm1::FormCreate() { Config(); }
+
+void TForm1::Config() {
+  for (int i = 0; i < PanelStatusBar::panelCount; ++i)
+    StatusBar1->setPanelWidth(i, panelWidths[static_cast<std::size_t>(i)]);
+  N242561Click();
+  PB1->setParent(StatusBar1);
+  PB1->move(1, 2);
+  PB1->resize(StatusBar1->panelWidth(0) - 1 - 2, StatusBar1->height() - 2 - 1);
+  PB1->hide();
+}
+
+void TForm1::N24021Click() { selectChip(0); }
+void TForm1::N24041Click() { selectChip(1); }
+void TForm1::N24081Click() { selectChip(2); }
+void TForm1::N24161Click() { selectChip(3); }
+void TForm1::N24321Click() { selectChip(4); }
+void TForm1::N24641Click() { selectChip(5); }
+void TForm1::N241281Click() { selectChip(6); }
+void TForm1::N242561Click() { selectChip(7); }
+void TForm1::N245121Click() { selectChip(8); }
+
+void TForm1::selectChip(std::size_t catalogueIndex) {
+  const chip::ChipType& type = chip::chipCatalogue[catalogueIndex];
+  UncheckMenu();
+  images_.ChipCapacity = type.capacity;
+  images_.ChipFamily = type.family;
+  EndSelectChip();
+  chipTypeItems_[catalogueIndex]->setChecked(true);
+}
+
+void TForm1::UncheckMenu() {
+  for (QAction* item : chipTypeItems_) item->setChecked(false);
+}
+
+void TForm1::EndSelectChip() {
+  chip::clearAllImages(images_);
+  FillBuffer();
+}
+
+void TForm1::mA0Click() { mA0->setChecked(!mA0->isChecked()); }
+void TForm1::mA1Click() { mA1->setChecked(!mA1->isChecked()); }
+
+void TForm1::mClearBufferClick() {
+  chip::clearEditImage(images_);
+  FillBuffer();
+}
+
+void TForm1::mLoadFromFileClick() {}
+void TForm1::mSaveToFileClick() {}
+void TForm1::LoadToBuffer() {}
+void TForm1::SaveToFile() {}
+
+void TForm1::mReadClick() {}
+void TForm1::mWriteBufferClick() {}
+void TForm1::mFastWriteClick() {}
+void TForm1::mClearAllClick() {}
+void TForm1::mIsClearClick() {}
+void TForm1::mCompareCSClick() {}
+
+void TForm1::N11Click() { close(); }
+
+void TForm1::RefreshCS() {
+  StatusBar1->setPanelText(
+      checksumPanel, QString::fromStdString(chip::checksumText(chip::ImageChecksum(images_))));
+}
+
+void TForm1::FillBuffer() {
+  ArrayToMPHex();
+  RefreshCS();
+}
+
+void TForm1::ArrayToMPHex() { view::ArrayToMPHex(*document_, images_.editInUse()); }
+
+void TForm1::MPHexToArray() {
+  view::MPHexToArray(*document_, images_.editInUse(), chip::clearedByte);
+  RefreshCS();
+}
+
+void TForm1::MPHexEditor1Change() { MPHexToArray(); }
+void TForm1::MPHexEditor1Exit() { MPHexToArray(); }

@@ -1,0 +1,105 @@
+#pragma once
+
+// The main window. Each command's work is done elsewhere; the handlers only call it:
+//   chip type items, A0/A1, clear buffer  -> chip/images (selection and images)
+//   checksum panel                        -> chip/checksum
+//   view transfers, the hex view          -> view/image_transfer, view/hex_document
+//   read, write, fast write, erase,
+//   blank check, checksum comparison      -> chip operations
+//   load and save image files             -> view file operations, through UserDialogs
+//   connection state                      -> link/ (HidCtl)
+
+#include <QMainWindow>
+
+#include "chip/images.h"
+
+class QAction;
+class QFrame;
+class QMenu;
+class QProgressBar;
+class PanelStatusBar;
+class UserDialogs;
+
+namespace view {
+class HexDocument;
+}
+
+class TForm1 : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  static constexpr int clientWidth = 666;
+  static constexpr int clientHeight = 526;
+
+  explicit TForm1(UserDialogs& dialogs, QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  [[nodiscard]] chip::ImageStore& images() { return images_; }
+  [[nodiscard]] view::HexDocument& document() { return *document_; }
+  [[nodiscard]] PanelStatusBar* statusPanels() const { return StatusBar1; }
+
+  // Start-up.
+  void FormCreate();
+  void Config();
+
+  // Chip type and pins.
+  void N24021Click();
+  void N24041Click();
+  void N24081Click();
+  void N24161Click();
+  void N24321Click();
+  void N24641Click();
+  void N241281Click();
+  void N242561Click();
+  void N245121Click();
+  void UncheckMenu();
+  void EndSelectChip();
+  void mA0Click();
+  void mA1Click();
+
+  // Buffer.
+  void mClearBufferClick();
+  void mLoadFromFileClick();
+  void mSaveToFileClick();
+  void LoadToBuffer();
+  void SaveToFile();
+
+  // The chip.
+  void mReadClick();
+  void mWriteBufferClick();
+  void mFastWriteClick();
+  void mClearAllClick();
+  void mIsClearClick();
+  void mCompareCSClick();
+
+  void N11Click();
+
+  // Image and view.
+  void RefreshCS();
+  void FillBuffer();
+  void ArrayToMPHex();
+  void MPHexToArray();
+  void MPHexEditor1Change();
+  void MPHexEditor1Exit();
+
+ private:
+  void buildWindow();
+  void buildMenu();
+  void buildStatusBar();
+  QAction* addCommand(QMenu* menu, const char* name, const char* caption, void (TForm1::*handler)(),
+                      bool checkable = false);
+  void selectChip(std::size_t catalogueIndex);
+
+  UserDialogs& dialogs_;
+  chip::ImageStore& images_;
+  view::HexDocument* document_;
+
+  PanelStatusBar* StatusBar1 = nullptr;
+  QProgressBar* PB1 = nullptr;
+  QFrame* Panel1 = nullptr;
+  QWidget* MPHexEditor1 = nullptr;
+  QAction* N1 = nullptr;
+  std::array<QAction*, chip::chipCatalogue.size()> chipTypeItems_{};
+  QAction* mA0 = nullptr;
+  QAction* mA1 = nullptr;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+// The window's own words, as the user reads them.
+namespace ui {
+
+inline constexpr char chipMenuText[] = "Микросхема";
+inline constexpr char readText[] = "Чтение";
+inline constexpr char writeText[] = "Запись";
+inline constexpr char fastWriteText[] = "Быстрая запись";
+inline constexpr char blankCheckText[] = "Проверка на чистоту";
+inline constexpr char eraseText[] = "Очистка";
+inline constexpr char compareChecksumText[] = "Сравнение КС";
+inline constexpr char bufferMenuText[] = "Буфер";
+inline constexpr char loadFromFileText[] = "Загрузить из файла";
+inline constexpr char saveToFileText[] = "Сохранить в файл";
+inline constexpr char clearBufferText[] = "Очистить буфер";
+inline constexpr char chipTypeMenuText[] = "Тип микросхемы";
+inline constexpr char addressMenuText[] = "Адрес";
+inline constexpr char exitText[] = "Выход";
+inline constexpr char connectedText[] = "Подключено";
+inline constexpr char disconnectedText[] = "Отключено";
+inline constexpr char loadDialogTitle[] = "Загрузить файл в буфер";
+inline constexpr char saveDialogTitle[] = "Сохранить буфер в файл";
+
+}  // namespace ui

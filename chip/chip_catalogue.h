@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace chip {
+
+inline constexpr std::uint8_t LargeFamily = 0;  // two address bytes
+inline constexpr std::uint8_t SmallFamily = 1;  // block number in the device select byte
+
+struct ChipType {
+  std::string_view caption;
+  std::int32_t capacity;
+  std::uint8_t family;
+  std::string_view menuItem;
+};
+
+// Menu order; the program knows no other chips.
+inline constexpr std::array<ChipType, 9> chipCatalogue{{
+    {"24С02", 256, SmallFamily, "N24021"},
+    {"24С04", 512, SmallFamily, "N24041"},
+    {"24С08", 1024, SmallFamily, "N24081"},
+    {"24С16", 2048, SmallFamily, "N24161"},
+    {"24С32", 4096, LargeFamily, "N24321"},
+    {"24С64", 8192, LargeFamily, "N24641"},
+    {"24С128", 16384, LargeFamily, "N241281"},
+    {"24С256", 32768, LargeFamily, "N242561"},
+    {"24С512", 65536, LargeFamily, "N245121"},
+}};
+
+inline constexpr std::size_t startChipIndex = 7;  // every run starts on the 24C256
+
+}  // namespace chip

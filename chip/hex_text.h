@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace chip {
+
+// Uppercase hex, zero-padded on the left to at least `digits`, never cut.
+[[nodiscard]] std::string hexText(std::uint32_t value, int digits);
+
+}  // namespace chip

@@ -1,0 +1,20 @@
+#include "images.h"
+
+#include <algorithm>
+
+namespace chip {
+
+ImageStore& programImages() {
+  static ImageStore store;
+  return store;
+}
+
+void clearAllImages(ImageStore& store) {
+  std::ranges::fill(store.EditImage, clearedByte);
+  std::ranges::fill(store.ChipImage, clearedByte);
+  std::ranges::fill(store.PageDirtyMap, 0);
+}
+
+void clearEditImage(ImageStore& store) { std::ranges::fill(store.EditImage, clearedByte); }
+
+}  // namespace chip

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "report_channel.h"
+
+namespace chip {
+
+// What a chip operation needs from the window. The main window implements it; tests record.
+class OperationHost {
+ public:
+  virtual ~OperationHost() = default;
+
+  [[nodiscard]] virtual bool DeviceActive() const = 0;
+  // Opens the held programmer's path. Never null: a failed open yields a channel that answers
+  // nothing, so the first exchange reports it.
+  [[nodiscard]] virtual std::unique_ptr<ReportChannel> openProgrammer() = 0;
+  [[nodiscard]] virtual bool pinA0() const = 0;
+  [[nodiscard]] virtual bool pinA1() const = 0;
+
+  virtual void setProgressVisible(bool visible) = 0;
+  virtual void setProgressMaximum(int maximum) = 0;
+  [[nodiscard]] virtual int progressMaximum() const = 0;
+  virtual void setProgressPosition(int position) = 0;
+
+  virtual void showMessage(std::string_view text) = 0;
+  [[nodiscard]] virtual bool askYesNo(std::string_view question) = 0;
+  // Lets pending window events run between exchanges.
+  virtual void processEvents() = 0;
+  // True once the user has asked to close the window: the operation ends at the next exchange.
+  [[nodiscard]] virtual bool stopRequested() const = 0;
+
+  virtual void FillBuffer() = 0;
+  virtual void MPHexToArray() = 0;
+};
+
+}  // namespace chip

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds into a build folder (default: build), configuring it the first time.
+# Usage: scripts/build.sh [build-dir] [extra cmake options...]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build}
+shift || true
+
+"$root/scripts/deps.sh"
+if [ ! -f "$build/CMakeCache.txt" ] || [ $# -gt 0 ]; then
+  cmake -S "$root" -B "$build" "$@"
+fi
+cmake --build "$build" --parallel "$(nproc)"

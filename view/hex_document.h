@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QUndoStack>
+#include <cstdint>
+#include <vector>
+
+class QIODevice;
+
+namespace view {
+
+// The bytes the hex view shows and edits: N of them, one changed mark per byte, the undo
+// history, the modified state, and the file name and read-only flag of the last file.
+// Every edit goes through the undo stack, so undo and redo restore bytes and marks alike.
+class HexDocument : public QObject {
+  Q_OBJECT
+
+ public:
+  static inline const QString noFileName = QStringLiteral("---");
+
+  explicit HexDocument(QObject* parent = nullptr);
+
+  [[nodiscard]] qsizetype size() const { return bytes_.size(); }
+  [[nodiscard]] const QByteArray& bytes() const { return bytes_; }
+  [[nodiscard]] std::uint8_t byteAt(qsizetype offset) const {
+    return static_cast<std::uint8_t>(bytes_[offset]);
+  }
+  [[nodiscard]] bool isMarked(qsizetype offset) const {
+    return marks_[static_cast<std::size_t>(offset)];
+  }
+  [[nodiscard]] bool isModified() const { return !undo_.isClean(); }
+  [[nodiscard]] QUndoStack& undoStack() { return undo_; }
+
+  [[nodiscard]] const QString& fileName() const { return fileName_; }
+  void setFileName(const QString& name) { fileName_ = name; }
+  [[nodiscard]] bool isReadOnly() const { return readOnly_; }
+  void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
+
+  // While locked (a chip operation runs) every edit is refused.
+  void setLocked(bool locked) { locked_ = locked; }
+  [[nodiscard]] bool isLocked() const { return locked_; }
+
+  // Replaces every byte; drops marks, undo history and the modified state; one change notice.
+  void load(QByteArray bytes);
+  // Loads the device's whole remaining content. False, with nothing changed, when it fails.
+  [[nodiscard]] bool loadFromStream(QIODevice& stream);
+  // Writes all N bytes at the device's position. False when fewer were stored.
+  [[nodiscard]] bool saveToStream(QIODevice& stream) const;
+  // After a save: the name is the document's from now on, and it is clean and writable.
+  void markSaved(const QString& name);
+
+  // Edits. Each returns false and changes nothing when locked or out of range; an overwrite
+  // with the value already there is no edit. Overwrites of one byte in a row merge into one
+  // undo step, so both nibbles of a typed byte undo together.
+  bool overwriteByte(qsizetype offset, std::uint8_t value);
+  bool insertBytes(qsizetype offset, const QByteArray& bytes);
+  bool removeBytes(qsizetype offset, qsizetype count);
+  bool undo();
+  bool redo();
+
+ signals:
+  // The bytes changed: an edit, undo, redo or load. Raised before the call that caused it ends.
+  void changed();
+  // The whole content was replaced: views put the caret back on the first byte.
+  void reloaded();
+
+ private:
+  friend class OverwriteCommand;
+  friend class InsertCommand;
+  friend class RemoveCommand;
+
+  void setByte(qsizetype offset, std::uint8_t value, bool mark);
+  void insertRaw(qsizetype offset, const QByteArray& bytes, const std::vector<bool>& marks);
+  void removeRaw(qsizetype offset, qsizetype count);
+
+  QByteArray bytes_;
+  std::vector<bool> marks_;
+  QUndoStack undo_;
+  QString fileName_ = noFileName;
+  bool readOnly_ = true;
+  bool locked_ = false;
+};
+
+}  // namespace view
