@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "link/hidapi_backend.h"
 #include "qt_user_dialogs.h"
 #include "russian_translation.h"
 #include "tform1.h"
@@ -8,7 +9,8 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   installRussianTranslation(application);
   QtUserDialogs dialogs;
-  TForm1 form(dialogs);
+  hidlink::HidapiBackend hid;
+  TForm1 form(hid, dialogs);
   dialogs.setParentWindow(&form);
   form.show();
   return application.exec();

@@ -39,8 +39,9 @@ QFont formFont() {
 
 }  // namespace
 
-TForm1::TForm1(UserDialogs& dialogs, QWidget* parent)
+TForm1::TForm1(hidlink::HidBackend& hid, UserDialogs& dialogs, QWidget* parent)
     : QMainWindow(parent),
+      hid_(hid),
       dialogs_(dialogs),
       images_(chip::programImages()),
       document_(new view::HexDocument(this)) {

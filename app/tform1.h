@@ -23,6 +23,9 @@ class UserDialogs;
 namespace view {
 class HexDocument;
 }
+namespace hidlink {
+class HidBackend;
+}
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
@@ -31,7 +34,7 @@ class TForm1 : public QMainWindow {
   static constexpr int clientWidth = 666;
   static constexpr int clientHeight = 526;
 
-  explicit TForm1(UserDialogs& dialogs, QWidget* parent = nullptr);
+  TForm1(hidlink::HidBackend& hid, UserDialogs& dialogs, QWidget* parent = nullptr);
   ~TForm1() override;
 
   [[nodiscard]] chip::ImageStore& images() { return images_; }
@@ -90,6 +93,7 @@ class TForm1 : public QMainWindow {
                       bool checkable = false);
   void selectChip(std::size_t catalogueIndex);
 
+  hidlink::HidBackend& hid_;
   UserDialogs& dialogs_;
   chip::ImageStore& images_;
   view::HexDocument* document_;

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "app/tform1.h"
+#include "support/no_hid_devices.h"
 #include "support/scripted_dialogs.h"
 #include "view/hex_document.h"
 
@@ -12,7 +13,8 @@ namespace {
 // and the checksum panel redrawn. It must not grow with the view.
 void keystrokePath(benchmark::State& state) {
   ScriptedDialogs dialogs;
-  TForm1 form(dialogs);
+  NoHidDevices hid;
+  TForm1 form(hid, dialogs);
   form.N245121Click();
   form.document().load(QByteArray(state.range(0), '\x5A'));
   for (auto _ : state) form.MPHexToArray();

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace link {
+namespace hidlink {
 
 struct HidDeviceInfo {
   std::string path;  // passed on unchanged; it is the device's identity while plugged in
@@ -42,4 +42,4 @@ class HidBackend {
   virtual void setChangeHandler(std::function<void()> handler) = 0;
 };
 
-}  // namespace link
+}  // namespace hidlink

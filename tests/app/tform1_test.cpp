@@ -13,6 +13,7 @@
 #include "app/panel_status_bar.h"
 #include "app/tform1.h"
 #include "chip/checksum.h"
+#include "support/no_hid_devices.h"
 #include "support/qt_printers.h"
 #include "support/scripted_dialogs.h"
 #include "view/hex_document.h"
@@ -24,7 +25,8 @@ QString checksum(const char* digits) { return QString::fromUtf8(chip::checksumPr
 class Form : public testing::Test {
  protected:
   ScriptedDialogs dialogs;
-  TForm1 form{dialogs};
+  NoHidDevices hid;
+  TForm1 form{hid, dialogs};
 
   QAction* item(const char* name) {
     auto* action = form.findChild<QAction*>(QString::fromLatin1(name));
