@@ -1,0 +1,281 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <map>
+#include <system_error>
+
+#include "support/qt_printers.h"
+#include "support/small_disk.h"
+#include "support/unwritable_file.h"
+#include "view/hex_document.h"
+#include "view/image_file.h"
+
+namespace {
+
+QByteArray pattern(qsizetype size, int seed) {
+  QByteArray bytes(size, '\0');
+  for (qsizetype i = 0; i < size; ++i) bytes[i] = static_cast<char>(i * 7 + seed);
+  return bytes;
+}
+
+QString systemReason(int code) {
+  return QString::fromLocal8Bit(std::generic_category().message(code));
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+  ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// Every entry of a folder with its content; a folder in it shows as "<folder>".
+std::map<QString, QByteArray> contentsOf(const QString& folder) {
+  std::map<QString, QByteArray> contents;
+  for (const QFileInfo& entry : QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot |
+                                                           QDir::Hidden | QDir::System)) {
+    QFile file(entry.filePath());
+    contents[entry.fileName()] =
+        entry.isDir() ? QByteArray("<folder>")
+                      : (file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+  }
+  return contents;
+}
+
+// What a failed operation must leave as it was.
+struct DocumentState {
+  QByteArray bytes;
+  QString fileName;
+  bool readOnly;
+  bool modified;
+  bool marked0;
+  bool operator==(const DocumentState&) const = default;
+  friend void PrintTo(const DocumentState& s, std::ostream* out) {
+    *out << s.bytes.size() << " bytes, " << s.fileName.toStdString() << (s.readOnly ? ", ro" : "")
+         << (s.modified ? ", modified" : "") << (s.marked0 ? ", byte 0 marked" : "");
+  }
+};
+
+class ImageFile : public testing::Test {
+ public:
+  QTemporaryDir folder;
+  view::HexDocument document;
+
+  QString path(const QString& name) const { return folder.filePath(name); }
+  DocumentState state() const {
+    return {document.bytes(), document.fileName(), document.isReadOnly(), document.isModified(),
+            document.size() > 0 && document.isMarked(0)};
+  }
+  // A document loaded from `name` and then edited in its first byte.
+  void loadEdited(const QString& name, const QByteArray& bytes) {
+    writeBytes(path(name), bytes);
+    ASSERT_EQ(view::loadFromFile(document, path(name)), std::nullopt);
+    ASSERT_TRUE(document.overwriteByte(0, static_cast<std::uint8_t>(~bytes[0])));
+  }
+  void expectLoadChangesNothing(const QString& file, const QString& expectedError) {
+    loadEdited(QStringLiteral("earlier.bin"), pattern(64, 1));
+    const DocumentState before = state();
+    EXPECT_EQ(view::loadFromFile(document, file), expectedError);
+    EXPECT_EQ(state(), before);
+  }
+};
+
+struct ReasonCase {
+  const char* systemMessage;
+  const char* reason;
+};
+
+class ReasonText : public testing::TestWithParam<ReasonCase> {};
+
+TEST_P(ReasonText, LosesTrailingBlanksLineBreaksAndFullStops) {
+  EXPECT_EQ(view::reasonText(QString::fromUtf8(GetParam().systemMessage)),
+            QString::fromUtf8(GetParam().reason));
+}
+
+INSTANTIATE_TEST_SUITE_P(Messages, ReasonText,
+                         testing::Values(ReasonCase{"No such file or directory",
+                                                    "No such file or directory"},
+                                         ReasonCase{"Access is denied.\r\n", "Access is denied"},
+                                         ReasonCase{"Disk full . .\n \r", "Disk full"},
+                                         ReasonCase{"Version 1.5 of it. ", "Version 1.5 of it"},
+                                         ReasonCase{"(Busy.)", "(Busy.)"}, ReasonCase{". \r\n", ""},
+                                         ReasonCase{"", ""}));
+
+TEST_F(ImageFile, MissingFileNamesTheFileAndTheReasonOnTwoLines) {
+  const QString missing = path(QStringLiteral("missing.bin"));
+  expectLoadChangesNothing(missing, QStringLiteral("Cannot open ") + missing +
+                                        QStringLiteral(".\r\n(") + systemReason(ENOENT) +
+                                        QStringLiteral(".)"));
+}
+
+// Kernel attribute files tell a size of a whole page and yield a few bytes.
+TEST_F(ImageFile, FileYieldingLessThanItsSizeEndsTheLoad) {
+  const QString shortFile = QStringLiteral("/sys/devices/system/cpu/online");
+  QFile probe(shortFile);
+  if (!probe.open(QIODevice::ReadOnly) || probe.readAll().size() >= QFileInfo(shortFile).size())
+    GTEST_SKIP() << shortFile.toStdString() << " is missing or yields its whole size here";
+  expectLoadChangesNothing(shortFile, QStringLiteral("Stream read error"));
+}
+
+// Holds the process's address space under a limit while it lives.
+class AddressSpaceLimit {
+ public:
+  explicit AddressSpaceLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_AS, &saved_);
+    rlimit limited = saved_;
+    limited.rlim_cur = bytes;
+    setrlimit(RLIMIT_AS, &limited);
+  }
+  ~AddressSpaceLimit() { setrlimit(RLIMIT_AS, &saved_); }
+
+ private:
+  rlimit saved_{};
+};
+
+TEST_F(ImageFile, FileLargerThanMemoryEndsTheLoad) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer aborts on an allocation this large instead of failing it";
+#else
+  constexpr qint64 fileBytes = qint64{1} << 40;
+  constexpr rlim_t addressSpaceBytes = rlim_t{256} << 30;
+  QFile huge(path(QStringLiteral("huge.bin")));
+  if (!huge.open(QIODevice::WriteOnly) || !huge.resize(fileBytes))
+    GTEST_SKIP() << "no sparse file of 1 TiB in " << folder.path().toStdString();
+  huge.close();
+  const AddressSpaceLimit limit(addressSpaceBytes);
+  expectLoadChangesNothing(huge.fileName(),
+                           QStringLiteral("Out of memory while expanding memory stream"));
+#endif
+}
+
+struct SaveFailureCase {
+  const char* name;
+  // Prepares the folder and the document; gives the name to save under.
+  QString (*prepare)(ImageFile& test);
+  QString (*expectedError)(const QString& fileName);
+  friend void PrintTo(const SaveFailureCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class SaveFailure : public ImageFile, public testing::WithParamInterface<SaveFailureCase> {};
+
+QString readOnlyUnderItsOwnName(ImageFile& test) {
+  test.loadEdited(QStringLiteral("dump.bin"), pattern(64, 2));
+  test.document.setReadOnly(true);
+  return test.path(QStringLiteral("dump.bin"));
+}
+
+QString olderBackupIsAFolder(ImageFile& test) {
+  test.loadEdited(QStringLiteral("dump.bin"), pattern(64, 3));
+  QDir(test.folder.path()).mkdir(QStringLiteral("dump.bin.bak"));
+  writeBytes(test.path(QStringLiteral("dump.bin.bak/inside")), "x");
+  return test.path(QStringLiteral("dump.bin"));
+}
+
+// The longest name a folder entry may have, so that its backup's name is too long.
+QString backupNameTooLong(ImageFile& test) {
+  const QString name = QString(NAME_MAX - 4, u'n') + QStringLiteral(".bin");
+  test.loadEdited(name, pattern(64, 4));
+  return test.path(name);
+}
+
+QString folderMissing(ImageFile& test) {
+  test.loadEdited(QStringLiteral("dump.bin"), pattern(64, 5));
+  return test.path(QStringLiteral("gone/dump.bin"));
+}
+
+TEST_P(SaveFailure, WritesNothingAndLeavesTheDocumentAsItWas) {
+  const QString fileName = GetParam().prepare(*this);
+  const auto filesBefore = contentsOf(folder.path());
+  const DocumentState before = state();
+
+  EXPECT_EQ(view::saveToFile(document, fileName), GetParam().expectedError(fileName));
+
+  EXPECT_EQ(contentsOf(folder.path()), filesBefore);
+  EXPECT_EQ(state(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, SaveFailure,
+    testing::Values(SaveFailureCase{"ReadOnlyUnderItsOwnName", &readOnlyUnderItsOwnName,
+                                    [](const QString& name) {
+                                      return QStringLiteral("Cannot save readonly file ") + name +
+                                             u'.';
+                                    }},
+                    SaveFailureCase{"OlderBackupCannotBeDeleted", &olderBackupIsAFolder,
+                                    [](const QString& name) {
+                                      return QStringLiteral("Cannot delete previous backup ") +
+                                             name + QStringLiteral(".bak. (") +
+                                             systemReason(EISDIR) + u')';
+                                    }},
+                    SaveFailureCase{"BackupCannotBeMade", &backupNameTooLong,
+                                    [](const QString& name) {
+                                      return QStringLiteral("Cannot create backup ") + name +
+                                             QStringLiteral(".bak. (") +
+                                             systemReason(ENAMETOOLONG) + u')';
+                                    }},
+                    SaveFailureCase{"FolderMissing", &folderMissing,
+                                    [](const QString& name) {
+                                      return QStringLiteral("Cannot create file \"") + name +
+                                             QStringLiteral("\". ") + systemReason(ENOENT);
+                                    }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Qt turns such a file away in words of its own; the user reads the system's.
+TEST_F(ImageFile, UnwritableFileUnderAnotherNameGivesTheSystemsReason) {
+  loadEdited(QStringLiteral("dump.bin"), pattern(64, 6));
+  const QString other = path(QStringLiteral("other.bin"));
+  writeBytes(other, pattern(32, 7));
+  const UnwritableFile unwritable(other);
+  if (!unwritable.whyNot().empty()) GTEST_SKIP() << unwritable.whyNot();
+
+  EXPECT_EQ(view::saveToFile(document, other), QStringLiteral("Cannot create file \"") + other +
+                                                   QStringLiteral("\". ") +
+                                                   systemReason(geteuid() == 0 ? EPERM : EACCES));
+  EXPECT_EQ(contentsOf(folder.path())[QStringLiteral("other.bin")], pattern(32, 7));
+  EXPECT_TRUE(document.isModified());
+}
+
+struct NoSpaceCase {
+  const char* name;
+  bool underTheDocumentsName;  // the backup rule applies
+  friend void PrintTo(const NoSpaceCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class NoSpace : public ImageFile, public testing::WithParamInterface<NoSpaceCase> {};
+
+TEST_P(NoSpace, FailedSaveLeavesTheEarlierFileIntact) {
+  constexpr qsizetype earlierBytes = SmallDisk::capacityBytes / 2;
+  constexpr qsizetype savedBytes = SmallDisk::capacityBytes * 3 / 4;
+  ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("disk")));
+  const SmallDisk disk(path(QStringLiteral("disk")));
+  if (!disk.whyNot().empty()) GTEST_SKIP() << disk.whyNot();
+  const QString target = path(QStringLiteral("disk/dump.bin"));
+  writeBytes(target, pattern(earlierBytes, 8));
+  if (GetParam().underTheDocumentsName) {
+    ASSERT_EQ(view::loadFromFile(document, target), std::nullopt);
+    ASSERT_TRUE(document.insertBytes(0, pattern(savedBytes - earlierBytes, 9)));
+  } else {
+    writeBytes(path(QStringLiteral("big.bin")), pattern(savedBytes, 9));
+    ASSERT_EQ(view::loadFromFile(document, path(QStringLiteral("big.bin"))), std::nullopt);
+  }
+  const DocumentState before = state();
+
+  EXPECT_EQ(view::saveToFile(document, target), QStringLiteral("Stream write error"));
+
+  const std::map<QString, QByteArray> onlyTheEarlierFile{
+      {QStringLiteral("dump.bin"), pattern(earlierBytes, 8)}};
+  EXPECT_EQ(contentsOf(path(QStringLiteral("disk"))), onlyTheEarlierFile);
+  EXPECT_EQ(state(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(SmallDisk, NoSpace,
+                         testing::Values(NoSpaceCase{"UnderTheDocumentsName", true},
+                                         NoSpaceCase{"UnderAnotherName", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

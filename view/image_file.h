@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace view {
+
+class HexDocument;
+
+// What went wrong, in the words the error box shows; nothing when the operation succeeded.
+using FileError = std::optional<QString>;
+
+// Takes every byte of the file into the document, whatever its length, and records the name
+// and whether the file may be written. The document changes only when the whole content
+// has arrived, so a failed load leaves the view as it was.
+[[nodiscard]] FileError loadFromFile(HexDocument& document, const QString& fileName);
+
+// Writes all of the document's bytes to the file and marks the document saved under that
+// name. Saving under the document's own name refuses a read-only file and, when the document
+// was edited and the file exists, keeps the earlier file as name + ".bak". The file is
+// replaced only once every byte is on disk: a failed save leaves it as it was.
+[[nodiscard]] FileError saveToFile(HexDocument& document, const QString& fileName);
+
+// A system message as the file errors quote it: no trailing blanks, line breaks or full stops.
+[[nodiscard]] QString reasonText(QString message);
+
+}  // namespace view
