@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "application_title.h"
+#include "error_box_text.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ bool runFileDialog(QWidget* parent, UserDialogs::FileChoice& choice, QFileDialog
   dialog.setAcceptMode(mode);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  dialog.setOption(QFileDialog::HideNameFilterDetails);  // filters are "caption (patterns)"
   dialog.setDefaultSuffix(choice.defaultSuffix);
   dialog.setNameFilters(choice.nameFilters);
   if (!choice.selectedNameFilter.isEmpty()) dialog.selectNameFilter(choice.selectedNameFilter);
@@ -37,7 +39,8 @@ void QtUserDialogs::showMessage(const QString& text) {
 }
 
 void QtUserDialogs::showError(const QString& text) {
-  QMessageBox box(QMessageBox::Critical, applicationTitle(), text, QMessageBox::Ok, window_);
+  QMessageBox box(QMessageBox::Critical, applicationTitle(), errorBoxText(text), QMessageBox::Ok,
+                  window_);
   box.exec();
 }
 

@@ -9,10 +9,12 @@
 #include <QVBoxLayout>
 
 #include "chip/checksum.h"
+#include "image_file_dialogs.h"
 #include "panel_status_bar.h"
 #include "ui_texts.h"
 #include "user_dialogs.h"
 #include "view/hex_document.h"
+#include "view/image_file.h"
 #include "view/image_transfer.h"
 
 namespace {
@@ -207,10 +209,26 @@ void TForm1::mClearBufferClick() {
   FillBuffer();
 }
 
-void TForm1::mLoadFromFileClick() {}
-void TForm1::mSaveToFileClick() {}
-void TForm1::LoadToBuffer() {}
-void TForm1::SaveToFile() {}
+void TForm1::mLoadFromFileClick() {
+  if (LoadToBuffer()) MPHexToArray();
+}
+
+void TForm1::mSaveToFileClick() { SaveToFile(); }
+
+bool TForm1::LoadToBuffer() {
+  prepareImageFileDialog(OpenDialog1, ui::loadDialogTitle);
+  if (!dialogs_.chooseOpenFile(OpenDialog1)) return true;
+  const view::FileError error = view::loadFromFile(*document_, OpenDialog1.fileName);
+  if (error) dialogs_.showError(*error);
+  return !error;
+}
+
+void TForm1::SaveToFile() {
+  prepareImageFileDialog(SaveDialog1, ui::saveDialogTitle);
+  if (!dialogs_.chooseSaveFile(SaveDialog1)) return;
+  if (const view::FileError error = view::saveToFile(*document_, SaveDialog1.fileName))
+    dialogs_.showError(*error);
+}
 
 void TForm1::mReadClick() {}
 void TForm1::mWriteBufferClick() {}

@@ -12,6 +12,7 @@
 #include <QMainWindow>
 
 #include "chip/images.h"
+#include "user_dialogs.h"
 
 class QAction;
 class QFrame;
@@ -64,7 +65,8 @@ class TForm1 : public QMainWindow {
   void mClearBufferClick();
   void mLoadFromFileClick();
   void mSaveToFileClick();
-  void LoadToBuffer();
+  // False only when a chosen file failed to load; a cancelled dialog is no failure.
+  [[nodiscard]] bool LoadToBuffer();
   void SaveToFile();
 
   // The chip.
@@ -106,4 +108,6 @@ class TForm1 : public QMainWindow {
   std::array<QAction*, chip::chipCatalogue.size()> chipTypeItems_{};
   QAction* mA0 = nullptr;
   QAction* mA1 = nullptr;
+  UserDialogs::FileChoice OpenDialog1;
+  UserDialogs::FileChoice SaveDialog1;
 };

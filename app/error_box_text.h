@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+// The text of the standard error box: a full stop is added when the text ends in a character
+// whose code is above the full stop's, so "Stream write error" ends in one and
+// "(No such file or directory.)" keeps its bracket last.
+[[nodiscard]] QString errorBoxText(QString text);

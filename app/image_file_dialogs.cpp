@@ -1,0 +1,35 @@
+#include "image_file_dialogs.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+// Caption and pattern in turn, each entry's two parts and the entries divided by '|'.
+constexpr char imageFileFilter[] = "binaries(*.bin)|*.bin|All Files(*.*)|*.*";
+constexpr char imageFileSuffix[] = "bin";
+// By the filter's own convention "*.*" is every file, but Qt matches it only against names
+// with a dot, so Qt is given "*" for it.
+constexpr char everyFilePattern[] = "*.*";
+
+}  // namespace
+
+QStringList imageFileNameFilters() {
+  const QStringList parts = QString::fromLatin1(imageFileFilter).split(u'|');
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    const QString& pattern = parts[i + 1];
+    filters << parts[i] + QStringLiteral(" (") +
+                   (pattern == QLatin1String(everyFilePattern) ? QStringLiteral("*") : pattern) +
+                   u')';
+  }
+  return filters;
+}
+
+void prepareImageFileDialog(UserDialogs::FileChoice& dialog, const char* title) {
+  dialog.title = QString::fromUtf8(title);
+  dialog.defaultSuffix = QString::fromLatin1(imageFileSuffix);
+  dialog.nameFilters = imageFileNameFilters();
+  if (!dialog.nameFilters.contains(dialog.selectedNameFilter))
+    dialog.selectedNameFilter = dialog.nameFilters.constFirst();
+  dialog.directory = QCoreApplication::applicationDirPath();
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QStringList>
+
+#include "user_dialogs.h"
+
+// The settings of the image file dialogs, given anew before every showing. What the user
+// chose last time in that dialog, the filter and the file name, stays and is offered again.
+void prepareImageFileDialog(UserDialogs::FileChoice& dialog, const char* title);
+
+// The dialogs' filter as Qt name filters, one per entry: "caption (patterns)", of which the
+// dialogs show the caption. The entry for all files matches every name, also one without a
+// dot.
+[[nodiscard]] QStringList imageFileNameFilters();
