@@ -15,6 +15,14 @@ void sayInRussian(QAbstractButton* button, const char* english, const QString& r
     button->setText(russian);
 }
 
+// With the filters' details hidden, some Qt versions hand back only the caption shown.
+QString chosenNameFilter(const QFileDialog& dialog, const QStringList& filters) {
+  const QString chosen = dialog.selectedNameFilter();
+  for (const QString& filter : filters)
+    if (filter == chosen || filter.startsWith(chosen + QStringLiteral(" ("))) return filter;
+  return chosen;
+}
+
 bool runFileDialog(QWidget* parent, UserDialogs::FileChoice& choice, QFileDialog::AcceptMode mode) {
   QFileDialog dialog(parent, choice.title, choice.directory);
   dialog.setAcceptMode(mode);
@@ -27,7 +35,7 @@ bool runFileDialog(QWidget* parent, UserDialogs::FileChoice& choice, QFileDialog
   if (!choice.fileName.isEmpty()) dialog.selectFile(choice.fileName);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   choice.fileName = dialog.selectedFiles().constFirst();
-  choice.selectedNameFilter = dialog.selectedNameFilter();
+  choice.selectedNameFilter = chosenNameFilter(dialog, choice.nameFilters);
   return true;
 }
 

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListView>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "app/application_title.h"
+#include "app/error_box_text.h"
+#include "app/image_file_dialogs.h"
+#include "app/qt_user_dialogs.h"
+#include "app/ui_texts.h"
+#include "support/qt_printers.h"
+
+namespace {
+
+// Runs `inspect` on the modal window of type Window as soon as it is up, inside the window's
+// own event loop; `inspect` closes it.
+template <typename Window, typename Inspect>
+void whenShown(Inspect inspect) {
+  auto* timer = new QTimer;
+  timer->setInterval(0);
+  QObject::connect(timer, &QTimer::timeout, [timer, inspect]() mutable {
+    auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
+    if (window == nullptr) return;
+    timer->stop();
+    timer->deleteLater();
+    inspect(window);
+  });
+  timer->start();
+}
+
+struct FullStopCase {
+  const char* text;
+  const char* shown;
+};
+
+class ErrorBoxText : public testing::TestWithParam<FullStopCase> {};
+
+TEST_P(ErrorBoxText, EndsInAFullStopWhenTheLastCharacterIsAboveIt) {
+  EXPECT_EQ(errorBoxText(QString::fromUtf8(GetParam().text)), QString::fromUtf8(GetParam().shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ErrorBoxText,
+                         testing::Values(FullStopCase{"Stream write error", "Stream write error."},
+                                         FullStopCase{"Cannot save readonly file a.bin.",
+                                                      "Cannot save readonly file a.bin."},
+                                         FullStopCase{"Cannot open a.\r\n(No such file.)",
+                                                      "Cannot open a.\r\n(No such file.)"},
+                                         FullStopCase{"Disk full!", "Disk full!"},
+                                         FullStopCase{"Ends in -", "Ends in -"},
+                                         FullStopCase{"Ends in /", "Ends in /."},
+                                         FullStopCase{"Ошибка", "Ошибка."}, FullStopCase{"", ""}));
+
+TEST(ErrorBox, IsModalWithTheErrorIconOkAndTheProgramsTitle) {
+  QtUserDialogs dialogs;
+  bool modal = false;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QMessageBox::StandardButtons buttons;
+  QString title;
+  QString text;
+  whenShown<QMessageBox>([&](QMessageBox* box) {
+    modal = box->isModal();
+    icon = box->icon();
+    buttons = box->standardButtons();
+    title = box->windowTitle();
+    text = box->text();
+    box->button(QMessageBox::Ok)->click();
+  });
+
+  dialogs.showError(QStringLiteral("Stream write error"));
+
+  EXPECT_TRUE(modal);
+  EXPECT_EQ(icon, QMessageBox::Critical);
+  EXPECT_EQ(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+  EXPECT_EQ(title, applicationTitle());
+  EXPECT_EQ(text, QStringLiteral("Stream write error."));
+}
+
+QStringList listedFiles(QFileDialog* dialog) {
+  auto* list = dialog->findChild<QListView*>(QStringLiteral("listView"));
+  QStringList names;
+  if (list == nullptr) return names;
+  for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row)
+    names << list->model()->index(row, 0, list->rootIndex()).data().toString();
+  names.sort();
+  return names;
+}
+
+class FileDialog : public testing::Test {
+ protected:
+  QTemporaryDir folder;
+  QtUserDialogs dialogs;
+  UserDialogs::FileChoice choice;
+
+  void SetUp() override {
+    for (const char* name : {"dump.bin", "notes.txt", "nodot"})
+      QFile(folder.filePath(QString::fromLatin1(name))).open(QIODevice::WriteOnly);
+    prepareImageFileDialog(choice, ui::loadDialogTitle);
+    choice.directory = folder.path();
+  }
+};
+
+TEST_F(FileDialog, ShowsTheFilterCaptionsAndListsEveryFileUnderAllFiles) {
+  QString title;
+  QStringList captions;
+  QStringList binaries;
+  QStringList everything;
+  whenShown<QFileDialog>([&](QFileDialog* dialog) {
+    title = dialog->windowTitle();
+    auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    for (int i = 0; types != nullptr && i < types->count(); ++i) captions << types->itemText(i);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return (binaries = listedFiles(dialog)).contains(u"dump.bin"); }));
+    dialog->selectNameFilter(choice.nameFilters.constLast());
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return (everything = listedFiles(dialog)).contains(u"nodot"); }));
+    dialog->reject();
+  });
+
+  EXPECT_FALSE(dialogs.chooseOpenFile(choice));
+
+  EXPECT_EQ(title, QString::fromUtf8("Загрузить файл в буфер"));
+  EXPECT_EQ(captions,
+            (QStringList{QStringLiteral("binaries(*.bin)"), QStringLiteral("All Files(*.*)")}));
+  EXPECT_EQ(binaries, QStringList{QStringLiteral("dump.bin")});
+  EXPECT_EQ(everything, (QStringList{QStringLiteral("dump.bin"), QStringLiteral("nodot"),
+                                     QStringLiteral("notes.txt")}));
+}
+
+TEST_F(FileDialog, TypedNameGetsTheSuffixAndTheChosenFilterComesBackNextTime) {
+  QString offeredFilter;
+  whenShown<QFileDialog>([&](QFileDialog* dialog) {
+    auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    if (types != nullptr) QTest::keyClick(types, Qt::Key_Down);  // as the user picks it
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (name == nullptr) return dialog->reject();
+    QTest::keyClicks(name, QStringLiteral("picked"));
+    QTest::keyClick(name, Qt::Key_Return);
+  });
+  ASSERT_TRUE(dialogs.chooseSaveFile(choice));
+  EXPECT_EQ(choice.fileName, folder.filePath(QStringLiteral("picked.bin")));
+  EXPECT_EQ(choice.selectedNameFilter, choice.nameFilters.constLast());
+
+  prepareImageFileDialog(choice, ui::saveDialogTitle);
+  whenShown<QFileDialog>([&](QFileDialog* dialog) {
+    auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    if (types != nullptr) offeredFilter = types->currentText();
+    dialog->reject();
+  });
+  EXPECT_FALSE(dialogs.chooseSaveFile(choice));
+  EXPECT_EQ(offeredFilter, QStringLiteral("All Files(*.*)"));
+}
+
+}  // namespace
