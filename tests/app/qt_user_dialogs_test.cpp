@@ -38,8 +38,10 @@ void whenShown(Inspect inspect) {
 }
 
 struct FullStopCase {
+  const char* name;
   const char* text;
   const char* shown;
+  friend void PrintTo(const FullStopCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class ErrorBoxText : public testing::TestWithParam<FullStopCase> {};
@@ -48,16 +50,18 @@ TEST_P(ErrorBoxText, EndsInAFullStopWhenTheLastCharacterIsAboveIt) {
   EXPECT_EQ(errorBoxText(QString::fromUtf8(GetParam().text)), QString::fromUtf8(GetParam().shown));
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, ErrorBoxText,
-                         testing::Values(FullStopCase{"Stream write error", "Stream write error."},
-                                         FullStopCase{"Cannot save readonly file a.bin.",
-                                                      "Cannot save readonly file a.bin."},
-                                         FullStopCase{"Cannot open a.\r\n(No such file.)",
-                                                      "Cannot open a.\r\n(No such file.)"},
-                                         FullStopCase{"Disk full!", "Disk full!"},
-                                         FullStopCase{"Ends in -", "Ends in -"},
-                                         FullStopCase{"Ends in /", "Ends in /."},
-                                         FullStopCase{"Ошибка", "Ошибка."}, FullStopCase{"", ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ErrorBoxText,
+    testing::Values(FullStopCase{"Letter", "Stream write error", "Stream write error."},
+                    FullStopCase{"FullStop", "Cannot save readonly file a.bin.",
+                                 "Cannot save readonly file a.bin."},
+                    FullStopCase{"Bracket", "Cannot open a.\r\n(No such file.)",
+                                 "Cannot open a.\r\n(No such file.)"},
+                    FullStopCase{"Exclamation", "Disk full!", "Disk full!"},
+                    FullStopCase{"HyphenJustBelow", "Ends in -", "Ends in -"},
+                    FullStopCase{"SlashJustAbove", "Ends in /", "Ends in /."},
+                    FullStopCase{"Cyrillic", "Ошибка", "Ошибка."}, FullStopCase{"Empty", "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ErrorBox, IsModalWithTheErrorIconOkAndTheProgramsTitle) {
   QtUserDialogs dialogs;

@@ -86,8 +86,10 @@ class ImageFile : public testing::Test {
 };
 
 struct ReasonCase {
+  const char* name;
   const char* systemMessage;
   const char* reason;
+  friend void PrintTo(const ReasonCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class ReasonText : public testing::TestWithParam<ReasonCase> {};
@@ -97,14 +99,15 @@ TEST_P(ReasonText, LosesTrailingBlanksLineBreaksAndFullStops) {
             QString::fromUtf8(GetParam().reason));
 }
 
-INSTANTIATE_TEST_SUITE_P(Messages, ReasonText,
-                         testing::Values(ReasonCase{"No such file or directory",
-                                                    "No such file or directory"},
-                                         ReasonCase{"Access is denied.\r\n", "Access is denied"},
-                                         ReasonCase{"Disk full . .\n \r", "Disk full"},
-                                         ReasonCase{"Version 1.5 of it. ", "Version 1.5 of it"},
-                                         ReasonCase{"(Busy.)", "(Busy.)"}, ReasonCase{". \r\n", ""},
-                                         ReasonCase{"", ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Messages, ReasonText,
+    testing::Values(ReasonCase{"Plain", "No such file or directory", "No such file or directory"},
+                    ReasonCase{"FullStopAndLineBreak", "Access is denied.\r\n", "Access is denied"},
+                    ReasonCase{"Mixed", "Disk full . .\n \r", "Disk full"},
+                    ReasonCase{"InnerStopsStay", "Version 1.5 of it. ", "Version 1.5 of it"},
+                    ReasonCase{"BracketLast", "(Busy.)", "(Busy.)"},
+                    ReasonCase{"NothingElse", ". \r\n", ""}, ReasonCase{"Empty", "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ImageFile, MissingFileNamesTheFileAndTheReasonOnTwoLines) {
   const QString missing = path(QStringLiteral("missing.bin"));
