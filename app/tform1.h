@@ -10,8 +10,10 @@
 //   connection state                      -> link/ (HidCtl)
 
 #include <QMainWindow>
+#include <memory>
 
 #include "chip/images.h"
+#include "chip/report_channel.h"
 
 class QAction;
 class QFrame;
@@ -25,7 +27,9 @@ class HexDocument;
 }
 namespace hidlink {
 class HidBackend;
-}
+class HidDevice;
+class HidDeviceController;
+}  // namespace hidlink
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
@@ -85,6 +89,14 @@ class TForm1 : public QMainWindow {
   void MPHexEditor1Change();
   void MPHexEditor1Exit();
 
+  // Connection state.
+  void HidCtlOnDeviceChange();
+  [[nodiscard]] bool DeviceActive() const { return deviceActive_; }
+  [[nodiscard]] const hidlink::HidDevice* programmerDevice() const { return ProgrammerDevice; }
+  // Opens the held programmer's path for one operation. Never null: without a programmer, or
+  // when the path does not open, the channel answers nothing.
+  [[nodiscard]] std::unique_ptr<chip::ReportChannel> openProgrammer();
+
  private:
   void buildWindow();
   void buildMenu();
@@ -106,4 +118,8 @@ class TForm1 : public QMainWindow {
   std::array<QAction*, chip::chipCatalogue.size()> chipTypeItems_{};
   QAction* mA0 = nullptr;
   QAction* mA1 = nullptr;
+
+  hidlink::HidDeviceController* HidCtl;
+  hidlink::HidDevice* ProgrammerDevice = nullptr;
+  bool deviceActive_ = false;
 };
