@@ -11,6 +11,7 @@ struct IdentityCase {
   const char* name;
   HidDeviceInfo info;
   bool programmer;
+  friend void PrintTo(const IdentityCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class ProgrammerIdentity : public testing::TestWithParam<IdentityCase> {};
