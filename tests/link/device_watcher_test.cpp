@@ -58,14 +58,22 @@ TEST(PollingDeviceWatcher, SpeaksOnceForEachChangedListingAndNeverForASteadyOne)
 }
 
 #ifdef PELNOVO_UDEV_WATCHER
-// udev tells when hidraw nodes come and go, so the Linux watcher never lists devices itself.
-TEST(DeviceWatcher, OnLinuxListensToUdevInsteadOfPolling) {
+// Where udev runs it tells when hidraw nodes come and go, so the watcher never lists devices
+// itself; only a machine without it is polled.
+TEST(DeviceWatcher, OnLinuxListensToUdevWheneverItRuns) {
   Machine machine;
   const std::unique_ptr<DeviceWatcher> watcher = hidlink::makeDeviceWatcher(machine.lister());
   ASSERT_NE(watcher, nullptr);
-  EXPECT_NE(qobject_cast<hidlink::UdevDeviceWatcher*>(watcher.get()), nullptr);
+  const bool listening = qobject_cast<hidlink::UdevDeviceWatcher*>(watcher.get()) != nullptr;
+  EXPECT_EQ(listening, hidlink::UdevDeviceWatcher::udevRunning());
   QCoreApplication::processEvents();
-  EXPECT_EQ(machine.listings, 0);
+  if (listening) {
+    EXPECT_EQ(machine.listings, 0);
+  }
+}
+
+TEST(UdevDeviceWatcher, OpensItsMonitorOnThisMachine) {
+  EXPECT_NE(hidlink::UdevDeviceWatcher::create(), nullptr);
 }
 #endif
 
