@@ -7,9 +7,13 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "chip/checksum.h"
 #include "image_file_dialogs.h"
+#include "link/hid_device_controller.h"
+#include "link/hid_report_channel.h"
+#include "link/programmer_identity.h"
 #include "panel_status_bar.h"
 #include "ui_texts.h"
 #include "user_dialogs.h"
@@ -29,6 +33,7 @@ constexpr int statusBarHeight = 19;
 constexpr std::array<int, PanelStatusBar::panelCount> declaredPanelWidths{100, 50, 100, 50};
 constexpr std::array<int, PanelStatusBar::panelCount> panelWidths{300, 200, 80, 120};
 constexpr int checksumPanel = 2;
+constexpr int connectionPanel = 3;
 constexpr int spacerBlanks = 101;
 
 QFont formFont() {
@@ -46,13 +51,16 @@ TForm1::TForm1(hidlink::HidBackend& hid, UserDialogs& dialogs, QWidget* parent)
       hid_(hid),
       dialogs_(dialogs),
       images_(chip::programImages()),
-      document_(new view::HexDocument(this)) {
+      document_(new view::HexDocument(this)),
+      HidCtl(new hidlink::HidDeviceController(hid, this)) {
   setObjectName(QStringLiteral("Form1"));
   buildWindow();
   buildMenu();
   buildStatusBar();
   layout()->setSizeConstraint(QLayout::SetFixedSize);  // a fixed border: no resizing
   connect(document_, &view::HexDocument::changed, this, &TForm1::MPHexEditor1Change);
+  HidCtl->setObjectName(QStringLiteral("HidCtl"));
+  connect(HidCtl, &hidlink::HidDeviceController::deviceChange, this, &TForm1::HidCtlOnDeviceChange);
   FormCreate();
 }
 
@@ -258,3 +266,24 @@ void TForm1::MPHexToArray() {
 
 void TForm1::MPHexEditor1Change() { MPHexToArray(); }
 void TForm1::MPHexEditor1Exit() { MPHexToArray(); }
+
+void TForm1::HidCtlOnDeviceChange() {
+  if (ProgrammerDevice != nullptr && !ProgrammerDevice->pluggedIn()) {
+    HidCtl->release(std::exchange(ProgrammerDevice, nullptr));
+    deviceActive_ = false;
+  }
+  if (ProgrammerDevice == nullptr) {
+    ProgrammerDevice = HidCtl->checkOutByCallback(hidlink::IsProgrammerDevice);
+    if (ProgrammerDevice != nullptr) deviceActive_ = true;
+  }
+  const bool held = ProgrammerDevice != nullptr;
+  StatusBar1->setPanelText(connectionPanel,
+                           QString::fromUtf8(held ? ui::connectedText : ui::disconnectedText));
+  N1->setEnabled(held);
+}
+
+std::unique_ptr<chip::ReportChannel> TForm1::openProgrammer() {
+  std::unique_ptr<hidlink::HidConnection> connection;
+  if (ProgrammerDevice != nullptr) connection = hid_.open(ProgrammerDevice->path());
+  return std::make_unique<hidlink::HidReportChannel>(std::move(connection));
+}

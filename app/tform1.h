@@ -10,9 +10,11 @@
 //   connection state                      -> link/ (HidCtl)
 
 #include <QMainWindow>
+#include <memory>
 
 #include "chip/images.h"
 #include "user_dialogs.h"
+#include "chip/report_channel.h"
 
 class QAction;
 class QFrame;
@@ -26,7 +28,9 @@ class HexDocument;
 }
 namespace hidlink {
 class HidBackend;
-}
+class HidDevice;
+class HidDeviceController;
+}  // namespace hidlink
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
@@ -87,6 +91,14 @@ class TForm1 : public QMainWindow {
   void MPHexEditor1Change();
   void MPHexEditor1Exit();
 
+  // Connection state.
+  void HidCtlOnDeviceChange();
+  [[nodiscard]] bool DeviceActive() const { return deviceActive_; }
+  [[nodiscard]] const hidlink::HidDevice* programmerDevice() const { return ProgrammerDevice; }
+  // Opens the held programmer's path for one operation. Never null: without a programmer, or
+  // when the path does not open, the channel answers nothing.
+  [[nodiscard]] std::unique_ptr<chip::ReportChannel> openProgrammer();
+
  private:
   void buildWindow();
   void buildMenu();
@@ -110,4 +122,8 @@ class TForm1 : public QMainWindow {
   QAction* mA1 = nullptr;
   UserDialogs::FileChoice OpenDialog1;
   UserDialogs::FileChoice SaveDialog1;
+
+  hidlink::HidDeviceController* HidCtl;
+  hidlink::HidDevice* ProgrammerDevice = nullptr;
+  bool deviceActive_ = false;
 };
