@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -36,7 +36,9 @@ TEST_F(HexView, FillsThePanelAndShowsSixteenBytesARow) {
   EXPECT_EQ(editor->geometry(), QRect(1, 1, 656, 495));
   EXPECT_EQ(editor->bytesPerRow(), 16);
   EXPECT_EQ(editor->font().pixelSize(), 13);
-  EXPECT_TRUE(QFontInfo(editor->font()).fixedPitch());
+  const QFontMetrics cell(editor->font());  // monospace: every character as wide as a digit
+  EXPECT_EQ(cell.horizontalAdvance(u'W'), cell.horizontalAdvance(u'0'));
+  EXPECT_EQ(cell.horizontalAdvance(u'.'), cell.horizontalAdvance(u'0'));
   EXPECT_EQ(editor->hexLayout().documentSize(), 32768);
   EXPECT_EQ(editor->hexLayout().offsetText(32768 - 16), QStringLiteral("0x7FF0"));
 }
