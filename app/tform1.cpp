@@ -18,6 +18,7 @@
 #include "ui_texts.h"
 #include "user_dialogs.h"
 #include "view/hex_document.h"
+#include "view/hex_editor.h"
 #include "view/image_file.h"
 #include "view/image_transfer.h"
 
@@ -61,6 +62,7 @@ TForm1::TForm1(hidlink::HidBackend& hid, UserDialogs& dialogs, QWidget* parent)
   connect(document_, &view::HexDocument::changed, this, &TForm1::MPHexEditor1Change);
   HidCtl->setObjectName(QStringLiteral("HidCtl"));
   connect(HidCtl, &hidlink::HidDeviceController::deviceChange, this, &TForm1::HidCtlOnDeviceChange);
+  connect(MPHexEditor1, &view::HexEditor::exited, this, &TForm1::MPHexEditor1Exit);
   FormCreate();
 }
 
@@ -80,9 +82,9 @@ void TForm1::buildWindow() {
   Panel1->setLineWidth(1);
   Panel1->setGeometry(4, 4, 658, 497);
   auto* panelLayout = new QVBoxLayout(Panel1);
-  panelLayout->setContentsMargins(1, 1, 1, 1);
+  panelLayout->setContentsMargins(0, 0, 0, 0);  // the bevel itself is the one-pixel inset
 
-  MPHexEditor1 = new QWidget(Panel1);
+  MPHexEditor1 = new view::HexEditor(*document_, Panel1);
   MPHexEditor1->setObjectName(QStringLiteral("MPHexEditor1"));
   panelLayout->addWidget(MPHexEditor1);
 
@@ -179,6 +181,7 @@ void TForm1::Config() {
   PB1->move(1, 2);
   PB1->resize(StatusBar1->panelWidth(0) - 1 - 2, StatusBar1->height() - 2 - 1);
   PB1->hide();
+  MPHexEditor1->setBytesPerRow(16);
 }
 
 void TForm1::N24021Click() { selectChip(0); }

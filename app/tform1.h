@@ -25,7 +25,8 @@ class UserDialogs;
 
 namespace view {
 class HexDocument;
-}
+class HexEditor;
+}  // namespace view
 namespace hidlink {
 class HidBackend;
 class HidDevice;
@@ -115,7 +116,7 @@ class TForm1 : public QMainWindow {
   PanelStatusBar* StatusBar1 = nullptr;
   QProgressBar* PB1 = nullptr;
   QFrame* Panel1 = nullptr;
-  QWidget* MPHexEditor1 = nullptr;
+  view::HexEditor* MPHexEditor1 = nullptr;
   QAction* N1 = nullptr;
   std::array<QAction*, chip::chipCatalogue.size()> chipTypeItems_{};
   QAction* mA0 = nullptr;

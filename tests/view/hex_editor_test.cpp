@@ -1,0 +1,355 @@
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+#include <functional>
+
+#include "hex_position_printer.h"
+#include "support/qt_printers.h"
+#include "view/hex_document.h"
+#include "view/hex_editor.h"
+#include "view/hex_glyphs.h"
+
+namespace {
+
+using view::HexColumn;
+using view::HexEditor;
+using view::HexPosition;
+
+void press(QWidget& widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QTest::keyClick(&widget, key, modifiers);
+}
+
+// Types text the way a keyboard delivers it, also characters outside Latin-1.
+void type(QWidget& widget, const QString& text) {
+  for (const QChar typed : text)
+    QTest::sendKeyEvent(QTest::Click, &widget, Qt::Key_unknown, QString(typed), Qt::NoModifier);
+}
+
+class Editor : public testing::Test {
+ protected:
+  view::HexDocument document;
+  HexEditor editor{document};
+
+  void SetUp() override {
+    editor.resize(656, 495);
+    editor.setBytesPerRow(16);
+  }
+  QString marks() const {
+    QString flags;
+    for (qsizetype i = 0; i < document.size(); ++i) flags += document.isMarked(i) ? u'1' : u'0';
+    return flags;
+  }
+};
+
+struct EditCase {
+  const char* name;
+  std::function<void(QWidget&)> keys;
+  QByteArray expected;
+  const char* expectedMarks;
+  int undoSteps;
+  friend void PrintTo(const EditCase& edit, std::ostream* out) { *out << edit.name; }
+};
+
+class Edit : public Editor, public testing::WithParamInterface<EditCase> {};
+
+const QByteArray initialBytes("\x00\x11\x22\x33", 4);
+
+// Each kind of edit, then undone step by step back to the start, then redone.
+TEST_P(Edit, ChangesTheBytesAndUndoesAndRedoesInItsSteps) {
+  document.load(initialBytes);
+  GetParam().keys(editor);
+  EXPECT_EQ(document.bytes().toHex(), GetParam().expected.toHex());
+  EXPECT_EQ(marks(), QString::fromLatin1(GetParam().expectedMarks));
+
+  for (int i = 0; i < GetParam().undoSteps; ++i) press(editor, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(document.bytes().toHex(), initialBytes.toHex());
+  EXPECT_EQ(marks(), QStringLiteral("0000"));
+  EXPECT_FALSE(document.undoStack().canUndo()) << "more steps than expected";
+
+  for (int i = 0; i < GetParam().undoSteps; ++i) {
+    if (i % 2 == 0)
+      press(editor, Qt::Key_Y, Qt::ControlModifier);
+    else
+      press(editor, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  }
+  EXPECT_EQ(document.bytes().toHex(), GetParam().expected.toHex());
+  EXPECT_LE(editor.caret().offset, document.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKind, Edit,
+    testing::Values(EditCase{"HexDigitsOverwriteOneByte",
+                             [](QWidget& w) { QTest::keyClicks(&w, "a5"); },
+                             QByteArray("\xA5\x11\x22\x33", 4), "1000", 1},
+                    EditCase{"HexDigitsRunOnIntoTheNextBytes",
+                             [](QWidget& w) { QTest::keyClicks(&w, "12345"); },
+                             QByteArray("\x12\x34\x52\x33", 4), "1110", 3},
+                    EditCase{"CharactersOverwrite",
+                             [](QWidget& w) {
+                               press(w, Qt::Key_Tab);
+                               type(w, QStringLiteral("H\u00C0"));
+                             },
+                             QByteArray("H\xC0\x22\x33", 4), "1100", 2},
+                    EditCase{"CharactersBeyondLatin1AreNotTyped",
+                             [](QWidget& w) {
+                               press(w, Qt::Key_Tab);
+                               type(w, QStringLiteral("\u0416\u20AC!"));
+                             },
+                             QByteArray("!\x11\x22\x33", 4), "1000", 1},
+                    EditCase{"NonHexKeysInTheHexColumnAreNotTyped",
+                             [](QWidget& w) { QTest::keyClicks(&w, "g-x 7"); },
+                             QByteArray("\x70\x11\x22\x33", 4), "1000", 1},
+                    EditCase{"InsertModeInsertsATypedByte",
+                             [](QWidget& w) {
+                               press(w, Qt::Key_Insert);
+                               QTest::keyClicks(&w, "AB");
+                             },
+                             QByteArray("\xAB\x00\x11\x22\x33", 5), "10000", 1},
+                    EditCase{"InsertModeInsertsCharacters",
+                             [](QWidget& w) {
+                               press(w, Qt::Key_Right);
+                               press(w, Qt::Key_Right);
+                               press(w, Qt::Key_Insert);
+                               press(w, Qt::Key_Tab);
+                               QTest::keyClicks(&w, "Z");
+                             },
+                             QByteArray("\x00Z\x11\x22\x33", 5), "01000", 1},
+                    EditCase{"InsertModeAppendsAtTheEnd",
+                             [](QWidget& w) {
+                               press(w, Qt::Key_Insert);
+                               press(w, Qt::Key_End, Qt::ControlModifier);
+                               QTest::keyClicks(&w, "9");
+                             },
+                             QByteArray("\x00\x11\x22\x33\x90", 5), "00001", 1},
+                    EditCase{"DeleteRemovesTheByteAtTheCaret",
+                             [](QWidget& w) {
+                               press(w, Qt::Key_Tab);
+                               press(w, Qt::Key_Right);
+                               press(w, Qt::Key_Delete);
+                             },
+                             QByteArray("\x00\x22\x33", 3), "000", 1},
+                    EditCase{"BackspaceRemovesTheByteBefore",
+                             [](QWidget& w) {
+                               press(w, Qt::Key_End, Qt::ControlModifier);
+                               press(w, Qt::Key_Backspace);
+                             },
+                             QByteArray("\x00\x11\x33", 3), "000", 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Editor, TypingTheDigitAlreadyThereChangesNothingButMovesOn) {
+  document.load(QByteArray(32, '\xFF'));
+  QSignalSpy changes(&document, &view::HexDocument::changed);
+  QTest::keyClicks(&editor, "fF");
+  EXPECT_EQ(changes.count(), 0);
+  EXPECT_FALSE(document.isModified());
+  EXPECT_FALSE(document.isMarked(0));
+  EXPECT_EQ(editor.caret(), (HexPosition{1, HexColumn::hex, 0}));
+}
+
+TEST_F(Editor, OverwriteAtTheLastByteStaysOnIt) {
+  document.load(QByteArray(2, '\0'));
+  press(editor, Qt::Key_End, Qt::ControlModifier);
+  QTest::keyClicks(&editor, "123");
+  EXPECT_EQ(document.bytes().toHex(), QByteArray("0032"));
+  EXPECT_EQ(document.size(), 2);
+}
+
+struct MoveCase {
+  const char* name;
+  std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
+  HexPosition expected;
+  friend void PrintTo(const MoveCase& move, std::ostream* out) { *out << move.name; }
+};
+
+class CaretMove : public Editor, public testing::WithParamInterface<MoveCase> {};
+
+TEST_P(CaretMove, LandsWhereTheKeysSay) {
+  document.load(QByteArray(256, '\0'));
+  for (const auto& [key, modifiers] : GetParam().keys) press(editor, key, modifiers);
+  EXPECT_EQ(editor.caret(), GetParam().expected);
+  EXPECT_EQ(document.size(), 256);
+  EXPECT_FALSE(document.isModified());
+}
+
+constexpr Qt::KeyboardModifiers none = Qt::NoModifier;
+constexpr Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, CaretMove,
+    testing::Values(
+        MoveCase{"RightStepsOverDigits", {{Qt::Key_Right, none}}, {0, HexColumn::hex, 1}},
+        MoveCase{"TwoRightsMakeAByte",
+                 {{Qt::Key_Right, none}, {Qt::Key_Right, none}},
+                 {1, HexColumn::hex, 0}},
+        MoveCase{"LeftBackIntoTheLowDigit",
+                 {{Qt::Key_Right, none}, {Qt::Key_Right, none}, {Qt::Key_Left, none}},
+                 {0, HexColumn::hex, 1}},
+        MoveCase{"LeftAtTheStartStays", {{Qt::Key_Left, none}}, {0, HexColumn::hex, 0}},
+        MoveCase{"UpOnTheFirstRowStays", {{Qt::Key_Up, none}}, {0, HexColumn::hex, 0}},
+        MoveCase{"DownKeepsTheDigit",
+                 {{Qt::Key_Right, none}, {Qt::Key_Down, none}},
+                 {16, HexColumn::hex, 1}},
+        MoveCase{"DownOnTheLastRowStays",
+                 {{Qt::Key_End, ctrl}, {Qt::Key_Down, none}},
+                 {255, HexColumn::hex, 0}},
+        MoveCase{"EndOfRow", {{Qt::Key_Down, none}, {Qt::Key_End, none}}, {31, HexColumn::hex, 0}},
+        MoveCase{"HomeOfRow",
+                 {{Qt::Key_Down, none}, {Qt::Key_End, none}, {Qt::Key_Home, none}},
+                 {16, HexColumn::hex, 0}},
+        MoveCase{"CtrlEndAndCtrlHome",
+                 {{Qt::Key_End, ctrl}, {Qt::Key_Up, none}, {Qt::Key_Home, ctrl}},
+                 {0, HexColumn::hex, 0}},
+        MoveCase{"RightAtTheEndStays",
+                 {{Qt::Key_End, ctrl}, {Qt::Key_Right, none}, {Qt::Key_Right, none}},
+                 {255, HexColumn::hex, 1}},
+        MoveCase{"TabToTheCharacters", {{Qt::Key_Tab, none}}, {0, HexColumn::character, 0}},
+        MoveCase{"CharactersStepByByte",
+                 {{Qt::Key_Tab, none}, {Qt::Key_Right, none}},
+                 {1, HexColumn::character, 0}},
+        MoveCase{"TabAgainBackToTheDigits",
+                 {{Qt::Key_Right, none}, {Qt::Key_Tab, none}, {Qt::Key_Tab, none}},
+                 {0, HexColumn::hex, 0}},
+        MoveCase{"ShiftTabSwitchesToo",
+                 {{Qt::Key_Backtab, Qt::ShiftModifier}},
+                 {0, HexColumn::character, 0}},
+        MoveCase{"PageDownPastTheEndStopsAtTheLastByte",
+                 {{Qt::Key_PageDown, none}, {Qt::Key_PageDown, none}},
+                 {255, HexColumn::hex, 0}},
+        MoveCase{"InsertModeReachesPastTheEnd",
+                 {{Qt::Key_Insert, none}, {Qt::Key_End, ctrl}},
+                 {256, HexColumn::hex, 0}},
+        MoveCase{"LeavingInsertModeComesBackOntoTheBytes",
+                 {{Qt::Key_Insert, none}, {Qt::Key_End, ctrl}, {Qt::Key_Insert, none}},
+                 {255, HexColumn::hex, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Editor, PageKeysMoveCaretAndRowsTogether) {
+  document.load(QByteArray(4096, '\0'));
+  for (int i = 0; i < 3; ++i) press(editor, Qt::Key_Down);
+  press(editor, Qt::Key_PageDown);
+  const qsizetype row = editor.hexLayout().rowOf(editor.caret().offset);
+  EXPECT_GT(row, 3 + 10);
+  EXPECT_EQ(row - editor.firstVisibleRow(), 3) << "the caret keeps its place on screen";
+  press(editor, Qt::Key_PageUp);
+  EXPECT_EQ(editor.caret().offset, 48);
+  EXPECT_EQ(editor.firstVisibleRow(), 0);
+}
+
+TEST_F(Editor, BytesPerRowIsWhatARowDownSkips) {
+  document.load(QByteArray(256, '\0'));
+  editor.setBytesPerRow(8);
+  press(editor, Qt::Key_Down);
+  EXPECT_EQ(editor.caret().offset, 8);
+  EXPECT_EQ(editor.bytesPerRow(), 8);
+}
+
+// 64 MiB at 16 bytes a row is four million rows: the scroll bar counts rows, not pixels.
+TEST_F(Editor, ScrollsToTheEndOf64MiB) {
+  constexpr qsizetype size = qsizetype{64} << 20;
+  document.load(QByteArray(size, '\x5A'));
+  press(editor, Qt::Key_End, Qt::ControlModifier);
+  EXPECT_EQ(editor.caret().offset, size - 1);
+  const QScrollBar* rows = editor.verticalScrollBar();
+  EXPECT_EQ(rows->maximum() + rows->pageStep(), size / 16);
+  EXPECT_EQ(rows->value(), rows->maximum());
+  press(editor, Qt::Key_Home, Qt::ControlModifier);
+  EXPECT_EQ(rows->value(), 0);
+}
+
+TEST_F(Editor, LockedDocumentRefusesEditsAndTheCaretStays) {
+  document.load(initialBytes);
+  document.setLocked(true);
+  QTest::keyClicks(&editor, "12");
+  press(editor, Qt::Key_Delete);
+  EXPECT_EQ(editor.caret(), (HexPosition{0, HexColumn::hex, 0}));
+  press(editor, Qt::Key_Insert);
+  QTest::keyClicks(&editor, "7");
+  press(editor, Qt::Key_Tab);
+  QTest::keyClicks(&editor, "x");
+  press(editor, Qt::Key_Right);
+  press(editor, Qt::Key_Backspace);
+  press(editor, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(document.bytes(), initialBytes);
+  EXPECT_EQ(editor.caret(), (HexPosition{1, HexColumn::character, 0}));
+  document.setLocked(false);
+  QTest::keyClicks(&editor, "x");
+  EXPECT_EQ(document.bytes(), QByteArray("\x00x\x11\x22\x33", 5));
+}
+
+TEST_F(Editor, ReloadPutsTheCaretOnTheFirstByteInTheHexColumn) {
+  document.load(QByteArray(4096, '\0'));
+  press(editor, Qt::Key_End, Qt::ControlModifier);
+  press(editor, Qt::Key_Tab);
+  document.load(QByteArray(256, '\1'));
+  EXPECT_EQ(editor.caret(), (HexPosition{0, HexColumn::hex, 0}));
+  EXPECT_EQ(editor.firstVisibleRow(), 0);
+}
+
+TEST_F(Editor, AClickPutsTheCaretOnTheByteUnderIt) {
+  document.load(QByteArray(256, '\0'));
+  editor.show();
+  const QRect cell = editor.hexLayout().byteRect(37, HexColumn::character, 0);
+  QTest::mouseClick(editor.viewport(), Qt::LeftButton, {}, cell.center());
+  EXPECT_EQ(editor.caret(), (HexPosition{37, HexColumn::character, 0}));
+}
+
+struct FocusCase {
+  Qt::FocusReason reason;
+  int exits;
+};
+
+class FocusLoss : public Editor, public testing::WithParamInterface<FocusCase> {};
+
+TEST_P(FocusLoss, ExitsOnlyForAnotherControl) {
+  QSignalSpy exits(&editor, &HexEditor::exited);
+  QFocusEvent loss(QEvent::FocusOut, GetParam().reason);
+  QCoreApplication::sendEvent(&editor, &loss);
+  EXPECT_EQ(exits.count(), GetParam().exits);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reasons, FocusLoss,
+    testing::Values(FocusCase{Qt::TabFocusReason, 1}, FocusCase{Qt::MouseFocusReason, 1},
+                    FocusCase{Qt::OtherFocusReason, 1}, FocusCase{Qt::ShortcutFocusReason, 1},
+                    FocusCase{Qt::PopupFocusReason, 0}, FocusCase{Qt::ActiveWindowFocusReason, 0},
+                    FocusCase{Qt::MenuBarFocusReason, 0}));
+
+TEST(HexEditorFocus, ExitsWhenAnotherControlTakesTheFocus) {
+  view::HexDocument document;
+  QWidget window;
+  auto* editor = new HexEditor(document);
+  auto* other = new QLineEdit;
+  auto* layout = new QVBoxLayout(&window);
+  layout->addWidget(editor);
+  layout->addWidget(other);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  editor->setFocus();
+  QSignalSpy exits(editor, &HexEditor::exited);
+  QTest::mouseClick(other, Qt::LeftButton);
+  EXPECT_EQ(exits.count(), 1);
+  EXPECT_TRUE(other->hasFocus());
+}
+
+struct ShownCase {
+  std::uint8_t byte;
+  char16_t shown;
+};
+
+class CharacterColumn : public testing::TestWithParam<ShownCase> {};
+
+TEST_P(CharacterColumn, ShowsBytesUntranslatedAndControlsAsADot) {
+  EXPECT_EQ(view::displayedChar(GetParam().byte), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bytes, CharacterColumn,
+                         testing::Values(ShownCase{0x00, u'.'}, ShownCase{0x1F, u'.'},
+                                         ShownCase{0x20, u' '}, ShownCase{0x7F, u'\u007F'},
+                                         ShownCase{0xC0, u'\u00C0'}, ShownCase{0xFF, u'\u00FF'}));
+
+}  // namespace

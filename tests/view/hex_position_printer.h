@@ -1,0 +1,14 @@
+#pragma once
+
+#include <ostream>
+
+#include "view/hex_layout.h"
+
+namespace view {
+
+// Found by GoogleTest through the argument's namespace.
+inline void PrintTo(const HexPosition& at, std::ostream* out) {
+  *out << at.offset << (at.column == HexColumn::hex ? " hex" : " char") << " nibble " << at.nibble;
+}
+
+}  // namespace view

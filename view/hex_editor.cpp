@@ -1,0 +1,212 @@
+#include "hex_editor.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <algorithm>
+#include <limits>
+
+#include "hex_document.h"
+#include "hex_glyphs.h"
+
+namespace view {
+
+namespace {
+
+QFont hexFont() {
+  const QString wanted = QStringLiteral("Courier New");
+  QFont font = QFontDatabase::hasFamily(wanted)
+                   ? QFont(wanted)
+                   : QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  font.setPixelSize(HexEditor::fontPixelSize);
+  return font;
+}
+
+int clampedToInt(qsizetype value) {
+  return static_cast<int>(std::min<qsizetype>(value, std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+HexEditor::HexEditor(HexDocument& document, QWidget* parent)
+    : QAbstractScrollArea(parent),
+      document_(document),
+      colors_(HexColors::fromPalette(palette())),
+      pens_(colors_) {
+  setFocusPolicy(Qt::StrongFocus);
+  viewport()->setCursor(Qt::IBeamCursor);
+  setFont(hexFont());
+  if (!glyphs_) applyFont();  // setFont reports no change when the font was already this one
+  layout_.setDocumentSize(document_.size());
+  connect(&document_, &HexDocument::changed, this, &HexEditor::documentChanged);
+  connect(&document_, &HexDocument::reloaded, this, &HexEditor::documentReloaded);
+  updateScrollBars();
+}
+
+HexEditor::~HexEditor() = default;
+
+void HexEditor::setBytesPerRow(int bytesPerRow) {
+  layout_.setBytesPerRow(bytesPerRow);
+  updateScrollBars();
+  ensureCaretVisible();
+  viewport()->update();
+}
+
+qsizetype HexEditor::firstVisibleRow() const { return verticalScrollBar()->value(); }
+
+void HexEditor::applyFont() {
+  glyphs_ = std::make_unique<HexGlyphs>(font());
+  const QFontMetrics metrics(font());
+  layout_.setCell({metrics.horizontalAdvance(u'0'), metrics.height()});
+  updateScrollBars();
+  viewport()->update();
+}
+
+void HexEditor::applyPalette() {
+  colors_ = HexColors::fromPalette(palette());
+  pens_ = HexPens(colors_);
+  viewport()->update();
+}
+
+void HexEditor::documentChanged() {
+  layout_.setDocumentSize(document_.size());
+  if (caret_.offset > lastCaretOffset()) caret_ = {lastCaretOffset(), caret_.column, 0};
+  updateScrollBars();
+  viewport()->update();
+}
+
+void HexEditor::documentReloaded() {
+  layout_.setDocumentSize(document_.size());
+  caret_ = {};
+  pendingInsertIndex_ = -1;
+  updateScrollBars();
+  verticalScrollBar()->setValue(0);
+  horizontalScrollBar()->setValue(0);
+  viewport()->update();
+}
+
+// Rows are the vertical scroll unit. The caret may sit one row past the bytes (appending in
+// insert mode), so that row counts too.
+void HexEditor::updateScrollBars() {
+  const qsizetype rows = std::max(layout_.rowCount(), layout_.rowOf(lastCaretOffset()) + 1);
+  const int pageRows = visibleRows();
+  verticalScrollBar()->setRange(0, clampedToInt(std::max<qsizetype>(0, rows - pageRows)));
+  verticalScrollBar()->setPageStep(pageRows);
+  verticalScrollBar()->setSingleStep(1);
+  const int width = viewport()->width();
+  horizontalScrollBar()->setRange(0, std::max(0, layout_.totalWidth() - width));
+  horizontalScrollBar()->setPageStep(width);
+  horizontalScrollBar()->setSingleStep(layout_.cell().charWidth);
+}
+
+int HexEditor::visibleRows() const {
+  return std::max(1, viewport()->height() / layout_.cell().lineHeight);
+}
+
+qsizetype HexEditor::lastCaretOffset() const {
+  const qsizetype size = document_.size();
+  return insertMode_ ? size : std::max<qsizetype>(0, size - 1);
+}
+
+void HexEditor::moveCaret(qsizetype offset, int nibble) {
+  caret_.offset = std::clamp<qsizetype>(offset, 0, lastCaretOffset());
+  const bool onDigits = caret_.column == HexColumn::hex && caret_.offset < document_.size();
+  caret_.nibble = onDigits ? nibble : 0;
+  pendingInsertIndex_ = -1;
+  ensureCaretVisible();
+  viewport()->update();
+}
+
+void HexEditor::ensureCaretVisible() {
+  const qsizetype row = layout_.rowOf(caret_.offset);
+  const qsizetype first = firstVisibleRow();
+  if (row < first) verticalScrollBar()->setValue(clampedToInt(row));
+  if (row >= first + visibleRows())
+    verticalScrollBar()->setValue(clampedToInt(row - visibleRows() + 1));
+
+  const QRect cell = layout_.byteRect(caret_.offset, caret_.column, row);
+  QScrollBar* across = horizontalScrollBar();
+  if (cell.left() < across->value()) across->setValue(cell.left());
+  if (cell.right() >= across->value() + viewport()->width())
+    across->setValue(cell.right() - viewport()->width() + 1);
+}
+
+bool HexEditor::event(QEvent* event) {
+  // Keys the view uses are its own, even where a window shortcut would claim them.
+  if (event->type() == QEvent::ShortcutOverride) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (hexActionFor(key->key(), key->modifiers()) || isTyping(*key)) {
+      event->accept();
+      return true;
+    }
+  }
+  return QAbstractScrollArea::event(event);
+}
+
+void HexEditor::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) applyFont();
+  if (event->type() == QEvent::PaletteChange) applyPalette();
+  QAbstractScrollArea::changeEvent(event);
+}
+
+void HexEditor::keyPressEvent(QKeyEvent* event) {
+  if (const auto action = hexActionFor(event->key(), event->modifiers())) {
+    (this->*actionHandlers[static_cast<std::size_t>(*action)])();
+    return;
+  }
+  if (isTyping(*event)) {
+    typeText(event->text());
+    return;
+  }
+  QAbstractScrollArea::keyPressEvent(event);
+}
+
+// Text typed as such: not a Ctrl or Alt combination (AltGr, which some systems report as
+// Ctrl+Alt, still types).
+bool HexEditor::isTyping(const QKeyEvent& event) const {
+  const Qt::KeyboardModifiers mods = event.modifiers();
+  const bool ctrl = mods.testFlag(Qt::ControlModifier);
+  const bool alt = mods.testFlag(Qt::AltModifier);
+  return !event.text().isEmpty() && ctrl == alt && !mods.testFlag(Qt::MetaModifier) &&
+         event.text().front() >= u' ';
+}
+
+void HexEditor::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  const QPoint point = event->position().toPoint() + QPoint(horizontalScrollBar()->value(), 0);
+  const HexPosition hit = layout_.hitTest(point, firstVisibleRow());
+  caret_.column = hit.column;
+  moveCaret(hit.offset, hit.nibble);
+}
+
+void HexEditor::focusInEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusInEvent(event);
+  viewport()->update();
+}
+
+// Leaving for a popup, the menu bar or another window is not leaving the view: the focus
+// comes straight back. Any other reason means another control of the window took it.
+void HexEditor::focusOutEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusOutEvent(event);
+  viewport()->update();
+  switch (event->reason()) {
+    case Qt::PopupFocusReason:
+    case Qt::ActiveWindowFocusReason:
+    case Qt::MenuBarFocusReason:
+      return;
+    default:
+      emit exited();
+  }
+}
+
+void HexEditor::resizeEvent(QResizeEvent* event) {
+  QAbstractScrollArea::resizeEvent(event);
+  updateScrollBars();
+}
+
+// Tab and Shift+Tab switch between the hex and the character column instead.
+bool HexEditor::focusNextPrevChild(bool) { return false; }
+
+}  // namespace view

@@ -1,0 +1,53 @@
+#include "hex_key_map.h"
+
+#include <array>
+
+namespace view {
+
+namespace {
+
+struct KeyBinding {
+  int key;
+  Qt::KeyboardModifiers modifiers;
+  HexAction action;
+};
+
+constexpr Qt::KeyboardModifiers none{};
+constexpr Qt::KeyboardModifiers ctrl{Qt::ControlModifier};
+constexpr Qt::KeyboardModifiers shift{Qt::ShiftModifier};
+constexpr Qt::KeyboardModifiers ctrlShift{Qt::ControlModifier | Qt::ShiftModifier};
+
+constexpr std::array bindings{
+    KeyBinding{Qt::Key_Left, none, HexAction::left},
+    KeyBinding{Qt::Key_Right, none, HexAction::right},
+    KeyBinding{Qt::Key_Up, none, HexAction::up},
+    KeyBinding{Qt::Key_Down, none, HexAction::down},
+    KeyBinding{Qt::Key_PageUp, none, HexAction::pageUp},
+    KeyBinding{Qt::Key_PageDown, none, HexAction::pageDown},
+    KeyBinding{Qt::Key_Home, none, HexAction::rowStart},
+    KeyBinding{Qt::Key_End, none, HexAction::rowEnd},
+    KeyBinding{Qt::Key_Home, ctrl, HexAction::documentStart},
+    KeyBinding{Qt::Key_End, ctrl, HexAction::documentEnd},
+    KeyBinding{Qt::Key_Tab, none, HexAction::switchColumn},
+    KeyBinding{Qt::Key_Backtab, shift, HexAction::switchColumn},
+    KeyBinding{Qt::Key_Insert, none, HexAction::toggleInsert},
+    KeyBinding{Qt::Key_Delete, none, HexAction::deleteForward},
+    KeyBinding{Qt::Key_Backspace, none, HexAction::deleteBackward},
+    KeyBinding{Qt::Key_Z, ctrl, HexAction::undo},
+    KeyBinding{Qt::Key_Y, ctrl, HexAction::redo},
+    KeyBinding{Qt::Key_Z, ctrlShift, HexAction::redo},
+};
+
+constexpr Qt::KeyboardModifiers relevant{Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier |
+                                         Qt::MetaModifier};
+
+}  // namespace
+
+std::optional<HexAction> hexActionFor(int key, Qt::KeyboardModifiers modifiers) {
+  const Qt::KeyboardModifiers pressed = modifiers & relevant;
+  for (const KeyBinding& binding : bindings)
+    if (binding.key == key && binding.modifiers == pressed) return binding.action;
+  return std::nullopt;
+}
+
+}  // namespace view
