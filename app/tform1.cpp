@@ -1,6 +1,7 @@
 #include "tform1.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QFrame>
 #include <QLayout>
 #include <QMenu>
@@ -9,6 +10,8 @@
 #include <QVBoxLayout>
 
 #include "chip/checksum.h"
+#include "chip/report_protocol.h"
+#include "form_operation_host.h"
 #include "panel_status_bar.h"
 #include "ui_texts.h"
 #include "user_dialogs.h"
@@ -44,7 +47,9 @@ TForm1::TForm1(hidlink::HidBackend& hid, UserDialogs& dialogs, QWidget* parent)
       hid_(hid),
       dialogs_(dialogs),
       images_(chip::programImages()),
-      document_(new view::HexDocument(this)) {
+      document_(new view::HexDocument(this)),
+      operationHost_(std::make_unique<OperationHostAdapter>(*this)),
+      operations_(images_, *operationHost_) {
   setObjectName(QStringLiteral("Form1"));
   buildWindow();
   buildMenu();
@@ -92,6 +97,8 @@ QAction* TForm1::addCommand(QMenu* menu, const char* name, const char* caption,
   connect(action, &QAction::triggered, this, [this, action, handler](bool checked) {
     // Check marks are the handlers' to set: undo Qt's own toggle first.
     if (action->isCheckable()) action->setChecked(!checked);
+    // One chip command at a time: nothing starts inside a running one's event pumping.
+    if (operationRunning_) return;
     (this->*handler)();
   });
   return action;
@@ -212,12 +219,68 @@ void TForm1::mSaveToFileClick() {}
 void TForm1::LoadToBuffer() {}
 void TForm1::SaveToFile() {}
 
-void TForm1::mReadClick() {}
-void TForm1::mWriteBufferClick() {}
-void TForm1::mFastWriteClick() {}
-void TForm1::mClearAllClick() {}
-void TForm1::mIsClearClick() {}
-void TForm1::mCompareCSClick() {}
+void TForm1::mReadClick() {
+  bool read = false;
+  runOperation([this, &read] {
+    read = images_.ChipFamily == chip::LargeFamily ? operations_.uReadAll()
+                                                   : operations_.uReadAllSmall();
+  });
+  FillBuffer();
+  if (read) SaveToFile();
+}
+
+void TForm1::mWriteBufferClick() { writeChip(false, false); }
+void TForm1::mFastWriteClick() { writeChip(false, true); }
+void TForm1::mClearAllClick() { writeChip(true, false); }
+
+void TForm1::writeChip(bool erase, bool fast) {
+  runOperation([this, erase, fast] {
+    if (images_.ChipFamily == chip::LargeFamily)
+      operations_.uWriteBuffer(erase, fast);
+    else
+      operations_.uWriteBufferSmall(erase, fast);
+  });
+}
+
+void TForm1::mIsClearClick() {
+  runOperation([this] { askWholeChip(&chip::ChipOperations::uIsClear, chip::blankCheckCode); });
+}
+
+void TForm1::mCompareCSClick() {
+  runOperation([this] { askWholeChip(&chip::ChipOperations::uCompareCS, chip::checksumCode); });
+}
+
+// The single exchange blocks the window, so the bar stands full for its whole length.
+void TForm1::askWholeChip(void (chip::ChipOperations::*operation)(std::uint8_t),
+                          std::uint8_t (*code)(std::uint8_t)) {
+  PB1->show();
+  PB1->setValue(PB1->maximum());
+  (operations_.*operation)(code(images_.ChipFamily));
+  PB1->setValue(0);
+  PB1->hide();
+}
+
+void TForm1::runOperation(const std::function<void()>& work) {
+  operationRunning_ = true;
+  document_->setLocked(true);
+  const bool chipMenuEnabled = N1->isEnabled();
+  N1->setEnabled(false);
+  work();
+  N1->setEnabled(chipMenuEnabled);
+  document_->setLocked(false);
+  operationRunning_ = false;
+  // The device is closed by now; a close asked for meanwhile happens once the handler is done.
+  if (closeRequested_) QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (!operationRunning_) {
+    QMainWindow::closeEvent(event);
+    return;
+  }
+  closeRequested_ = true;
+  event->ignore();
+}
 
 void TForm1::N11Click() { close(); }
 
@@ -239,4 +302,7 @@ void TForm1::MPHexToArray() {
 }
 
 void TForm1::MPHexEditor1Change() { MPHexToArray(); }
-void TForm1::MPHexEditor1Exit() { MPHexToArray(); }
+void TForm1::MPHexEditor1Exit() {
+  // The view is stale while a read fills the image: leaving it must not copy it back.
+  if (!operationRunning_) MPHexToArray();
+}

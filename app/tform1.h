@@ -10,7 +10,10 @@
 //   connection state                      -> link/ (HidCtl)
 
 #include <QMainWindow>
+#include <functional>
+#include <memory>
 
+#include "chip/chip_operations.h"
 #include "chip/images.h"
 
 class QAction;
@@ -85,7 +88,22 @@ class TForm1 : public QMainWindow {
   void MPHexEditor1Change();
   void MPHexEditor1Exit();
 
+  // True while a chip command runs: no other command starts, the view takes no edits and
+  // "Микросхема" stays disabled.
+  [[nodiscard]] bool operationRunning() const { return operationRunning_; }
+
+ protected:
+  // Closing during a chip command stops it at its next exchange; the window closes after.
+  void closeEvent(QCloseEvent* event) override;
+
  private:
+  class OperationHostAdapter;  // the window as the chip operations see it
+
+  // Runs a chip command under the guard that keeps every other command out of it.
+  void runOperation(const std::function<void()>& work);
+  void writeChip(bool erase, bool fast);
+  void askWholeChip(void (chip::ChipOperations::*operation)(std::uint8_t),
+                    std::uint8_t (*code)(std::uint8_t));
   void buildWindow();
   void buildMenu();
   void buildStatusBar();
@@ -106,4 +124,9 @@ class TForm1 : public QMainWindow {
   std::array<QAction*, chip::chipCatalogue.size()> chipTypeItems_{};
   QAction* mA0 = nullptr;
   QAction* mA1 = nullptr;
+
+  std::unique_ptr<OperationHostAdapter> operationHost_;
+  chip::ChipOperations operations_;
+  bool operationRunning_ = false;
+  bool closeRequested_ = false;
 };
