@@ -6,7 +6,6 @@
 #include <QString>
 
 #include "chip/operation_host.h"
-#include "link/hid_report_channel.h"
 #include "tform1.h"
 #include "user_dialogs.h"
 
@@ -16,10 +15,8 @@ class TForm1::OperationHostAdapter final : public chip::OperationHost {
  public:
   explicit OperationHostAdapter(TForm1& form) : form_(form) {}
 
-  bool DeviceActive() const override { return false; }
-  std::unique_ptr<chip::ReportChannel> openProgrammer() override {
-    return std::make_unique<hidlink::HidReportChannel>(nullptr);
-  }
+  bool DeviceActive() const override { return form_.DeviceActive(); }
+  std::unique_ptr<chip::ReportChannel> openProgrammer() override { return form_.openProgrammer(); }
   bool pinA0() const override { return form_.mA0->isChecked(); }
   bool pinA1() const override { return form_.mA1->isChecked(); }
 

@@ -8,10 +8,14 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "chip/checksum.h"
 #include "chip/report_protocol.h"
 #include "form_operation_host.h"
+#include "link/hid_device_controller.h"
+#include "link/hid_report_channel.h"
+#include "link/programmer_identity.h"
 #include "panel_status_bar.h"
 #include "ui_texts.h"
 #include "user_dialogs.h"
@@ -30,6 +34,7 @@ constexpr int statusBarHeight = 19;
 constexpr std::array<int, PanelStatusBar::panelCount> declaredPanelWidths{100, 50, 100, 50};
 constexpr std::array<int, PanelStatusBar::panelCount> panelWidths{300, 200, 80, 120};
 constexpr int checksumPanel = 2;
+constexpr int connectionPanel = 3;
 constexpr int spacerBlanks = 101;
 
 QFont formFont() {
@@ -48,6 +53,7 @@ TForm1::TForm1(hidlink::HidBackend& hid, UserDialogs& dialogs, QWidget* parent)
       dialogs_(dialogs),
       images_(chip::programImages()),
       document_(new view::HexDocument(this)),
+      HidCtl(new hidlink::HidDeviceController(hid, this)),
       operationHost_(std::make_unique<OperationHostAdapter>(*this)),
       operations_(images_, *operationHost_) {
   setObjectName(QStringLiteral("Form1"));
@@ -56,6 +62,7 @@ TForm1::TForm1(hidlink::HidBackend& hid, UserDialogs& dialogs, QWidget* parent)
   buildStatusBar();
   layout()->setSizeConstraint(QLayout::SetFixedSize);  // a fixed border: no resizing
   connect(document_, &view::HexDocument::changed, this, &TForm1::MPHexEditor1Change);
+  connect(HidCtl, &hidlink::HidDeviceController::deviceChange, this, &TForm1::HidCtlOnDeviceChange);
   FormCreate();
 }
 
@@ -263,14 +270,19 @@ void TForm1::askWholeChip(void (chip::ChipOperations::*operation)(std::uint8_t),
 void TForm1::runOperation(const std::function<void()>& work) {
   operationRunning_ = true;
   document_->setLocked(true);
-  const bool chipMenuEnabled = N1->isEnabled();
   N1->setEnabled(false);
   work();
-  N1->setEnabled(chipMenuEnabled);
+  N1->setEnabled(chipMenuEnabled_);
   document_->setLocked(false);
   operationRunning_ = false;
   // The device is closed by now; a close asked for meanwhile happens once the handler is done.
   if (closeRequested_) QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+// A device notice during a chip command only notes the state; the menu follows when it ends.
+void TForm1::setChipMenuEnabled(bool enabled) {
+  chipMenuEnabled_ = enabled;
+  N1->setEnabled(enabled && !operationRunning_);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -305,4 +317,25 @@ void TForm1::MPHexEditor1Change() { MPHexToArray(); }
 void TForm1::MPHexEditor1Exit() {
   // The view is stale while a read fills the image: leaving it must not copy it back.
   if (!operationRunning_) MPHexToArray();
+}
+
+void TForm1::HidCtlOnDeviceChange() {
+  if (ProgrammerDevice != nullptr && !ProgrammerDevice->pluggedIn()) {
+    HidCtl->release(std::exchange(ProgrammerDevice, nullptr));
+    deviceActive_ = false;
+  }
+  if (ProgrammerDevice == nullptr) {
+    ProgrammerDevice = HidCtl->checkOutByCallback(hidlink::IsProgrammerDevice);
+    if (ProgrammerDevice != nullptr) deviceActive_ = true;
+  }
+  const bool held = ProgrammerDevice != nullptr;
+  StatusBar1->setPanelText(connectionPanel,
+                           QString::fromUtf8(held ? ui::connectedText : ui::disconnectedText));
+  setChipMenuEnabled(held);
+}
+
+std::unique_ptr<chip::ReportChannel> TForm1::openProgrammer() {
+  std::unique_ptr<hidlink::HidConnection> connection;
+  if (ProgrammerDevice != nullptr) connection = hid_.open(ProgrammerDevice->path());
+  return std::make_unique<hidlink::HidReportChannel>(std::move(connection));
 }

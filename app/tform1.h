@@ -15,6 +15,7 @@
 
 #include "chip/chip_operations.h"
 #include "chip/images.h"
+#include "chip/report_channel.h"
 
 class QAction;
 class QFrame;
@@ -28,7 +29,9 @@ class HexDocument;
 }
 namespace hidlink {
 class HidBackend;
-}
+class HidDevice;
+class HidDeviceController;
+}  // namespace hidlink
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
@@ -88,6 +91,14 @@ class TForm1 : public QMainWindow {
   void MPHexEditor1Change();
   void MPHexEditor1Exit();
 
+  // Connection state.
+  void HidCtlOnDeviceChange();
+  [[nodiscard]] bool DeviceActive() const { return deviceActive_; }
+  [[nodiscard]] const hidlink::HidDevice* programmerDevice() const { return ProgrammerDevice; }
+  // Opens the held programmer's path for one operation. Never null: without a programmer, or
+  // when the path does not open, the channel answers nothing.
+  [[nodiscard]] std::unique_ptr<chip::ReportChannel> openProgrammer();
+
   // True while a chip command runs: no other command starts, the view takes no edits and
   // "Микросхема" stays disabled.
   [[nodiscard]] bool operationRunning() const { return operationRunning_; }
@@ -101,6 +112,7 @@ class TForm1 : public QMainWindow {
 
   // Runs a chip command under the guard that keeps every other command out of it.
   void runOperation(const std::function<void()>& work);
+  void setChipMenuEnabled(bool enabled);
   void writeChip(bool erase, bool fast);
   void askWholeChip(void (chip::ChipOperations::*operation)(std::uint8_t),
                     std::uint8_t (*code)(std::uint8_t));
@@ -125,8 +137,13 @@ class TForm1 : public QMainWindow {
   QAction* mA0 = nullptr;
   QAction* mA1 = nullptr;
 
+  hidlink::HidDeviceController* HidCtl;
+  hidlink::HidDevice* ProgrammerDevice = nullptr;
+  bool deviceActive_ = false;
+
   std::unique_ptr<OperationHostAdapter> operationHost_;
   chip::ChipOperations operations_;
   bool operationRunning_ = false;
   bool closeRequested_ = false;
+  bool chipMenuEnabled_ = true;  // as the menu is declared, until the first device notice
 };

@@ -16,6 +16,8 @@ struct HidDeviceInfo {
   std::uint16_t productId = 0;
   std::uint16_t usagePage = 0;  // of the top-level collection
   std::uint16_t usage = 0;
+
+  friend bool operator==(const HidDeviceInfo&, const HidDeviceInfo&) = default;
 };
 
 // One open device. Destroying it closes the device.

@@ -2,10 +2,51 @@
 
 #include <hidapi/hidapi.h>
 
+#include <QLoggingCategory>
+#include <algorithm>
+#include <climits>
+
 namespace hidlink {
 
-HidapiBackend::HidapiBackend() { hid_init(); }
-HidapiBackend::~HidapiBackend() { hid_exit(); }
+namespace {
+
+Q_LOGGING_CATEGORY(hidLog, "pelnovo.hid")
+
+QString reason(hid_device* device) {
+  const wchar_t* text = hid_error(device);
+  return text != nullptr ? QString::fromWCharArray(text) : QString();
+}
+
+class HidapiConnection : public HidConnection {
+ public:
+  explicit HidapiConnection(hid_device* device) : device_(device) {}
+  ~HidapiConnection() override { hid_close(device_); }
+  HidapiConnection(const HidapiConnection&) = delete;
+  HidapiConnection& operator=(const HidapiConnection&) = delete;
+
+  int write(std::span<const std::uint8_t> report) override {
+    return hid_write(device_, report.data(), report.size());
+  }
+
+  int read(std::span<std::uint8_t> payload, std::chrono::milliseconds timeout) override {
+    const auto limitMs = std::clamp<std::chrono::milliseconds::rep>(timeout.count(), 0, INT_MAX);
+    return hid_read_timeout(device_, payload.data(), payload.size(), static_cast<int>(limitMs));
+  }
+
+ private:
+  hid_device* device_;
+};
+
+}  // namespace
+
+HidapiBackend::HidapiBackend() {
+  if (hid_init() != 0) qCWarning(hidLog) << "hidapi did not start:" << reason(nullptr);
+}
+
+HidapiBackend::~HidapiBackend() {
+  watcher_.reset();
+  hid_exit();
+}
 
 std::vector<HidDeviceInfo> HidapiBackend::enumerate() {
   std::vector<HidDeviceInfo> devices;
@@ -16,10 +57,23 @@ std::vector<HidDeviceInfo> HidapiBackend::enumerate() {
   return devices;
 }
 
-std::unique_ptr<HidConnection> HidapiBackend::open(const std::string&) { return nullptr; }
+std::unique_ptr<HidConnection> HidapiBackend::open(const std::string& path) {
+  hid_device* device = hid_open_path(path.c_str());
+  if (device == nullptr) {
+    // Most often missing access rights: see the udev rules in the README.
+    qCInfo(hidLog) << "cannot open" << path.c_str() << reason(nullptr);
+    return nullptr;
+  }
+  return std::make_unique<HidapiConnection>(device);
+}
 
 void HidapiBackend::setChangeHandler(std::function<void()> handler) {
   changeHandler_ = std::move(handler);
+  if (watcher_ || !changeHandler_) return;
+  watcher_ = makeDeviceWatcher([this] { return enumerate(); });
+  QObject::connect(watcher_.get(), &DeviceWatcher::devicesMayHaveChanged, watcher_.get(), [this] {
+    if (changeHandler_) changeHandler_();
+  });
 }
 
 }  // namespace hidlink

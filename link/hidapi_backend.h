@@ -1,10 +1,14 @@
 #pragma once
 
+#include <memory>
+
+#include "device_watcher.h"
 #include "hid_backend.h"
 
 namespace hidlink {
 
-// The machine's real HID devices, through hidapi.
+// The machine's real HID devices, through hidapi. Change notices come from the platform's
+// device watcher, started when someone first asks for them.
 class HidapiBackend : public HidBackend {
  public:
   HidapiBackend();
@@ -18,6 +22,7 @@ class HidapiBackend : public HidBackend {
 
  private:
   std::function<void()> changeHandler_;
+  std::unique_ptr<DeviceWatcher> watcher_;
 };
 
 }  // namespace hidlink

@@ -1,0 +1,13 @@
+#include "device_watcher.h"
+#include "polling_device_watcher.h"
+#include "udev_device_watcher.h"
+
+namespace hidlink {
+
+std::unique_ptr<DeviceWatcher> makeDeviceWatcher(DeviceWatcher::Lister list) {
+  if (auto watcher = UdevDeviceWatcher::create()) return watcher;
+  // A machine without udev (a bare container, say) still sees devices come and go.
+  return std::make_unique<PollingDeviceWatcher>(std::move(list));
+}
+
+}  // namespace hidlink

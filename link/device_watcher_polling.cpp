@@ -1,0 +1,11 @@
+#include "device_watcher.h"
+#include "polling_device_watcher.h"
+
+namespace hidlink {
+
+// Platforms without a watcher of their own compare listings.
+std::unique_ptr<DeviceWatcher> makeDeviceWatcher(DeviceWatcher::Lister list) {
+  return std::make_unique<PollingDeviceWatcher>(std::move(list));
+}
+
+}  // namespace hidlink

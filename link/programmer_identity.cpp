@@ -1,0 +1,14 @@
+#include "programmer_identity.h"
+
+#include "hid_device_controller.h"
+
+namespace hidlink {
+
+bool IsProgrammerDevice(const HidDevice& device) {
+  const HidDeviceInfo& info = device.info();
+  // The IDs first: on some platforms the usage costs a look at the device itself.
+  return info.vendorId == programmerVendorId && info.productId == programmerProductId &&
+         info.usage == programmerUsage && info.usagePage == programmerUsagePage;
+}
+
+}  // namespace hidlink
