@@ -29,11 +29,6 @@ std::uint8_t ChipOperations::deviceSelect() const {
   return DeviceSelectByte(host_.pinA0(), host_.pinA1());
 }
 
-void ChipOperations::hideProgress() {
-  host_.setProgressVisible(false);
-  host_.setProgressPosition(0);
-}
-
 // --- read ---------------------------------------------------------------------------------
 
 bool ChipOperations::uReadAll() { return readAll(LargeFamily); }
@@ -46,7 +41,8 @@ bool ChipOperations::readAll(std::uint8_t family) {
   host_.setProgressMaximum(static_cast<int>(capacity() / blockBytes));
   const bool complete = readBlocks(*channel, family);
   channel.reset();  // closes the device
-  hideProgress();
+  host_.setProgressVisible(false);
+  host_.setProgressPosition(0);
   return complete;
 }
 
@@ -95,7 +91,8 @@ void ChipOperations::writeBuffer(std::uint8_t family, bool erase, bool fast) {
     host_.setProgressMaximum(static_cast<int>(capacity() / pageBytes(family)));
     if (sendPages(*channel, family, erase, fast)) host_.FillBuffer();
   }  // the device closes here
-  hideProgress();
+  host_.setProgressPosition(0);
+  host_.setProgressVisible(false);
 }
 
 bool ChipOperations::sendPages(ReportChannel& channel, std::uint8_t family, bool erase, bool fast) {

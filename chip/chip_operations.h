@@ -44,7 +44,6 @@ class ChipOperations {
   [[nodiscard]] bool sendPages(ReportChannel& channel, std::uint8_t family, bool erase, bool fast);
   [[nodiscard]] bool sendPage(ReportChannel& channel, ProgrammerReport& report, std::uint8_t family,
                               std::uint8_t select, bool erase, std::size_t page);
-  void hideProgress();
 
   ImageStore& images_;
   OperationHost& host_;
