@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QObject>
+
+#include "link/hid_backend.h"
+#include "virtual_programmer.h"
+
+namespace sim {
+
+struct DeviceIdentity {
+  std::uint16_t vendorId = 0;
+  std::uint16_t productId = 0;
+  std::uint16_t usagePage = 0;
+  std::uint16_t usage = 0;
+};
+
+inline constexpr DeviceIdentity programmerIdentity{0x16C0, 0x0480, 0xFFAB, 0x0200};
+inline constexpr DeviceIdentity keyboardIdentity{0x046D, 0xC31C, 0x0001, 0x0006};
+// The programmer's vendor and product ID on another top-level collection.
+inline constexpr DeviceIdentity otherUsagePageIdentity{0x16C0, 0x0480, 0xFF00, 0x0200};
+inline constexpr DeviceIdentity otherUsageIdentity{0x16C0, 0x0480, 0xFFAB, 0x0001};
+
+// A HID bus where tests plug and unplug devices. Each plug gets a path of its own
+// ("/dev/hidraw-virtual-N", never reused); enumerate() lists the plugged devices in the order
+// they arrived. Change notices reach the handler from the Qt event loop, never inside plug()
+// or unplug(), like the machine's own notices.
+//
+// A programmer's connection: write() hands the 65-byte request to the programmer and returns
+// 65 (-1 for another length or a report ID other than 0); read() returns the answer's bytes
+// 1-64 once it is due by the programmer's timing model, 0 when none is ready within the
+// timeout, -1 once the device is unplugged. Without the timing model a missing answer returns 0
+// at once; a programmer that never answers, or any missing answer with the timing model on,
+// waits the whole timeout. An answer that comes later than the timeout stays queued for the
+// next read, as on a real device. A decoy opens, takes every write and never answers.
+class VirtualHidBus : public hidlink::HidBackend {
+ public:
+  VirtualHidBus();
+  ~VirtualHidBus() override;
+  VirtualHidBus(const VirtualHidBus&) = delete;
+  VirtualHidBus& operator=(const VirtualHidBus&) = delete;
+
+  // Returns the new device's path. The same programmer may be plugged again after an unplug.
+  std::string plugProgrammer(std::shared_ptr<VirtualProgrammer> programmer,
+                             const DeviceIdentity& identity = programmerIdentity);
+  std::string plugDecoy(const DeviceIdentity& identity);
+  // False when nothing is plugged at `path`. Open connections to it fail from then on.
+  bool unplug(const std::string& path);
+  [[nodiscard]] bool isPlugged(const std::string& path) const;
+
+  std::vector<hidlink::HidDeviceInfo> enumerate() override;
+  std::unique_ptr<hidlink::HidConnection> open(const std::string& path) override;
+  void setChangeHandler(std::function<void()> handler) override;
+
+  struct Device;  // one plug of a device
+
+ private:
+  std::string plug(const DeviceIdentity& identity, std::shared_ptr<VirtualProgrammer> programmer);
+  void postChangeNotice();
+
+  std::vector<std::shared_ptr<Device>> devices_;
+  std::function<void()> changeHandler_;
+  unsigned nextPathNumber_ = 0;
+  QObject noticeContext_;  // pending notices die with the bus
+};
+
+}  // namespace sim

@@ -1,0 +1,65 @@
+#include "virtual_programmer.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace sim {
+
+bool VirtualProgrammer::hits(const Fault& fault, std::size_t index) const {
+  if (fault.atExchange) return *fault.atExchange == index;
+  const bool once = fault.kind == FaultKind::Unplug || fault.kind == FaultKind::NeverAnswers;
+  return !once || index == 0;
+}
+
+// A request that gets no answer at all, and why; none when the programmer answers.
+std::optional<Delivery> VirtualProgrammer::lostDelivery(std::size_t index) {
+  for (const Fault& fault : faults_) {
+    if (!hits(fault, index)) continue;
+    if (fault.kind == FaultKind::Unplug) return Delivery::Unplug;
+    if (fault.kind == FaultKind::NeverAnswers) hung_ = true;
+  }
+  if (hung_) return Delivery::Hang;
+  const bool dropped = std::ranges::any_of(faults_, [&](const Fault& fault) {
+    return fault.kind == FaultKind::NoAnswer && hits(fault, index);
+  });
+  if (dropped) return Delivery::Dropped;
+  return std::nullopt;
+}
+
+void VirtualProgrammer::corrupt(chip::ProgrammerReport& answer, std::size_t index) const {
+  for (const Fault& fault : faults_) {
+    if (!hits(fault, index)) continue;
+    switch (fault.kind) {
+      case FaultKind::WrongMarkers:
+        answer[2] = answerMarkerSecond;
+        answer[3] = answerMarkerFirst;
+        break;
+      case FaultKind::DifferingCopies: {
+        const std::size_t byte = std::clamp<std::size_t>(fault.recordByte, 1, recordBytes);
+        answer[recordCopyOffset + byte - 1] ^= 0x01;
+        break;
+      }
+      case FaultKind::BadStatus:
+        answer[recordOffset] = fault.status;
+        answer[recordCopyOffset] = fault.status;
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+Outcome VirtualProgrammer::exchange(const chip::ProgrammerReport& request) {
+  const std::size_t index = exchangeCount_++;
+  LoggedExchange& entry = log_.emplace_back(LoggedExchange{index, request, std::nullopt});
+  if (const auto lost = lostDelivery(index)) return Outcome{*lost, {}, {}};
+
+  const std::uint64_t clockedBefore = bus_.clockedBytes();
+  FirmwareAnswer handled = runRequest(bus_, request);
+  corrupt(handled.answer, index);
+  entry.answer = handled.answer;
+  const auto latency = timing_.latency(bus_.clockedBytes() - clockedBefore, handled.pageWrites);
+  return Outcome{Delivery::Answer, handled.answer, latency};
+}
+
+}  // namespace sim
