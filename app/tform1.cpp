@@ -250,19 +250,28 @@ void TForm1::writeChip(bool erase, bool fast) {
 }
 
 void TForm1::mIsClearClick() {
-  runOperation([this] { askWholeChip(&chip::ChipOperations::uIsClear, chip::blankCheckCode); });
+  runOperation([this] {
+    showProgressFull();
+    operations_.uIsClear(chip::blankCheckCode(images_.ChipFamily));
+    hideProgress();
+  });
 }
 
 void TForm1::mCompareCSClick() {
-  runOperation([this] { askWholeChip(&chip::ChipOperations::uCompareCS, chip::checksumCode); });
+  runOperation([this] {
+    showProgressFull();
+    operations_.uCompareCS(chip::checksumCode(images_.ChipFamily));
+    hideProgress();
+  });
 }
 
-// The single exchange blocks the window, so the bar stands full for its whole length.
-void TForm1::askWholeChip(void (chip::ChipOperations::*operation)(std::uint8_t),
-                          std::uint8_t (*code)(std::uint8_t)) {
+// A single exchange blocks the window, so the bar stands full for its whole length.
+void TForm1::showProgressFull() {
   PB1->show();
   PB1->setValue(PB1->maximum());
-  (operations_.*operation)(code(images_.ChipFamily));
+}
+
+void TForm1::hideProgress() {
   PB1->setValue(0);
   PB1->hide();
 }

@@ -5,7 +5,8 @@
 //   checksum panel                        -> chip/checksum
 //   view transfers, the hex view          -> view/image_transfer, view/hex_document
 //   read, write, fast write, erase,
-//   blank check, checksum comparison      -> chip operations
+//   blank check, checksum comparison      -> chip/chip_operations (ChipOperations), run under
+//                                            the window's guard through OperationHostAdapter
 //   load and save image files             -> view file operations, through UserDialogs
 //   connection state                      -> link/ (HidCtl)
 
@@ -114,8 +115,8 @@ class TForm1 : public QMainWindow {
   void runOperation(const std::function<void()>& work);
   void setChipMenuEnabled(bool enabled);
   void writeChip(bool erase, bool fast);
-  void askWholeChip(void (chip::ChipOperations::*operation)(std::uint8_t),
-                    std::uint8_t (*code)(std::uint8_t));
+  void showProgressFull();
+  void hideProgress();
   void buildWindow();
   void buildMenu();
   void buildStatusBar();
