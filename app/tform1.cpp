@@ -62,6 +62,7 @@ TForm1::TForm1(hidlink::HidBackend& hid, UserDialogs& dialogs, QWidget* parent)
   buildStatusBar();
   layout()->setSizeConstraint(QLayout::SetFixedSize);  // a fixed border: no resizing
   connect(document_, &view::HexDocument::changed, this, &TForm1::MPHexEditor1Change);
+  HidCtl->setObjectName(QStringLiteral("HidCtl"));
   connect(HidCtl, &hidlink::HidDeviceController::deviceChange, this, &TForm1::HidCtlOnDeviceChange);
   FormCreate();
 }

@@ -5,7 +5,9 @@
 namespace hidlink {
 
 std::unique_ptr<DeviceWatcher> makeDeviceWatcher(DeviceWatcher::Lister list) {
-  if (auto watcher = UdevDeviceWatcher::create()) return watcher;
+  if (UdevDeviceWatcher::udevRunning()) {
+    if (auto watcher = UdevDeviceWatcher::create()) return watcher;
+  }
   // A machine without udev (a bare container, say) still sees devices come and go.
   return std::make_unique<PollingDeviceWatcher>(std::move(list));
 }

@@ -8,6 +8,16 @@ void UdevDeviceWatcher::UdevDeleter::operator()(udev* context) const { udev_unre
 void UdevDeviceWatcher::UdevDeleter::operator()(udev_monitor* monitor) const {
   udev_monitor_unref(monitor);
 }
+void UdevDeviceWatcher::UdevDeleter::operator()(udev_queue* queue) const {
+  udev_queue_unref(queue);
+}
+
+bool UdevDeviceWatcher::udevRunning() {
+  const Context context(udev_new());
+  if (!context) return false;
+  const std::unique_ptr<udev_queue, UdevDeleter> queue(udev_queue_new(context.get()));
+  return queue && udev_queue_get_udev_is_active(queue.get()) > 0;
+}
 
 std::unique_ptr<UdevDeviceWatcher> UdevDeviceWatcher::create() {
   Context context(udev_new());

@@ -9,6 +9,7 @@
 
 struct udev;
 struct udev_monitor;
+struct udev_queue;
 
 namespace hidlink {
 
@@ -21,7 +22,9 @@ class UdevDeviceWatcher : public DeviceWatcher {
  public:
   static constexpr std::chrono::milliseconds quietSpell{200};
 
-  // Null when udev cannot be reached on this machine.
+  // Whether the udev daemon runs here. Without it a monitor opens but never hears anything.
+  [[nodiscard]] static bool udevRunning();
+  // Null when the monitor cannot be opened.
   [[nodiscard]] static std::unique_ptr<UdevDeviceWatcher> create();
   ~UdevDeviceWatcher() override;
 
@@ -29,6 +32,7 @@ class UdevDeviceWatcher : public DeviceWatcher {
   struct UdevDeleter {
     void operator()(udev* context) const;
     void operator()(udev_monitor* monitor) const;
+    void operator()(udev_queue* queue) const;
   };
   using Context = std::unique_ptr<udev, UdevDeleter>;
   using Monitor = std::unique_ptr<udev_monitor, UdevDeleter>;
