@@ -14,7 +14,7 @@ struct VirtualHidBus::Device {
   hidlink::HidDeviceInfo info;
   std::shared_ptr<VirtualProgrammer> programmer;  // none for a decoy
   bool plugged = true;
-  std::function<void()> unplugFromBus;  // empty once the bus is gone
+  VirtualHidBus* bus = nullptr;  // none once unplugged or the bus is gone
 };
 
 namespace {
@@ -73,8 +73,8 @@ class VirtualConnection : public hidlink::HidConnection {
         waitsWholeTimeout_ = true;
         break;
       case Delivery::Unplug:
+        if (device_->bus) (void)device_->bus->unplug(device_->info.path);
         device_->plugged = false;
-        if (device_->unplugFromBus) device_->unplugFromBus();
         break;
     }
   }
@@ -91,7 +91,7 @@ VirtualHidBus::VirtualHidBus() = default;
 VirtualHidBus::~VirtualHidBus() {
   for (const auto& device : devices_) {
     device->plugged = false;
-    device->unplugFromBus = nullptr;
+    device->bus = nullptr;
   }
 }
 
@@ -110,7 +110,7 @@ std::string VirtualHidBus::plug(const DeviceIdentity& identity,
   device->info = {"/dev/hidraw-virtual-" + std::to_string(nextPathNumber_++), identity.vendorId,
                   identity.productId, identity.usagePage, identity.usage};
   device->programmer = std::move(programmer);
-  device->unplugFromBus = [this, path = device->info.path] { (void)unplug(path); };
+  device->bus = this;
   devices_.push_back(device);
   postChangeNotice();
   return device->info.path;
@@ -121,7 +121,7 @@ bool VirtualHidBus::unplug(const std::string& path) {
       std::ranges::find_if(devices_, [&](const auto& device) { return device->info.path == path; });
   if (found == devices_.end()) return false;
   (*found)->plugged = false;
-  (*found)->unplugFromBus = nullptr;
+  (*found)->bus = nullptr;
   devices_.erase(found);
   postChangeNotice();
   return true;

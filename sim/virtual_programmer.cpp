@@ -5,10 +5,19 @@
 
 namespace sim {
 
-bool VirtualProgrammer::hits(const Fault& fault, std::size_t index) const {
-  if (fault.atExchange) return *fault.atExchange == index;
+void VirtualProgrammer::addFault(Fault fault) {
   const bool once = fault.kind == FaultKind::Unplug || fault.kind == FaultKind::NeverAnswers;
-  return !once || index == 0;
+  if (once && !fault.atExchange) fault.atExchange = exchangeCount_;
+  faults_.push_back(fault);
+}
+
+void VirtualProgrammer::clearFaults() {
+  faults_.clear();
+  hung_ = false;
+}
+
+bool VirtualProgrammer::hits(const Fault& fault, std::size_t index) const {
+  return !fault.atExchange || *fault.atExchange == index;
 }
 
 // A request that gets no answer at all, and why; none when the programmer answers.

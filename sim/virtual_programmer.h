@@ -27,7 +27,7 @@ enum class FaultKind {
 struct Fault {
   FaultKind kind = FaultKind::NoAnswer;
   // The exchange it hits. None: every exchange (NoAnswer, WrongMarkers, DifferingCopies,
-  // BadStatus) or the first one (Unplug, NeverAnswers).
+  // BadStatus) or the next one (Unplug, NeverAnswers).
   std::optional<std::size_t> atExchange;
   std::size_t recordByte = 5;  // DifferingCopies: 1-9
   std::uint8_t status = 0x00;  // BadStatus
@@ -57,8 +57,9 @@ class VirtualProgrammer {
   // Attaches a chip to the bus and returns it, for tests to fill and inspect.
   EepromChip& attach(EepromChip chip) { return bus_.attach(std::move(chip)); }
 
-  void addFault(const Fault& fault) { faults_.push_back(fault); }
-  void clearFaults() { faults_.clear(); }
+  void addFault(Fault fault);
+  // Also ends a hang: the programmer answers again, as after a power cycle.
+  void clearFaults();
   void setTiming(const TimingModel& timing) { timing_ = timing; }
   [[nodiscard]] const TimingModel& timing() const { return timing_; }
 

@@ -142,6 +142,23 @@ TEST(ProgrammerFaults, ALostRequestLeavesTheChipAlone) {
   EXPECT_TRUE(std::ranges::equal(lost->bus().chip(0).contents(), before));
 }
 
+TEST(ProgrammerFaults, AOneTimeFaultWithoutANumberHitsTheNextExchange) {
+  for (const FaultKind kind : {FaultKind::Unplug, FaultKind::NeverAnswers}) {
+    auto later = programmer();
+    (void)later->exchange(readBlock0);
+    (void)later->exchange(readBlock0);
+    later->addFault({kind, {}});
+    EXPECT_NE(later->exchange(readBlock0).delivery, Delivery::Answer);
+  }
+}
+
+TEST(ProgrammerFaults, ClearingTheFaultsEndsAHang) {
+  auto hanging = programmer({{FaultKind::NeverAnswers, {}}});
+  ASSERT_EQ(hanging->exchange(readBlock0).delivery, Delivery::Hang);
+  hanging->clearFaults();
+  EXPECT_EQ(hanging->exchange(readBlock0).delivery, Delivery::Answer);
+}
+
 TEST(ProgrammerFaults, TheLogHoldsEveryRequestWithTheAnswerAsSent) {
   auto logged = programmer({{FaultKind::WrongMarkers, 0}, {FaultKind::NoAnswer, 1}});
   const sim::Outcome first = logged->exchange(readBlock0);

@@ -1,0 +1,62 @@
+// Pelnovo without hardware: the same window on a virtual HID bus with one programmer holding
+// a 24С256, answering at the pace of a real one so the progress bar moves believably.
+
+#include <QApplication>
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "qt_user_dialogs.h"
+#include "russian_translation.h"
+#include "sim/virtual_hid_bus.h"
+#include "tform1.h"
+
+namespace {
+
+constexpr std::int32_t demoChipBytes = 32768;
+
+void putText(std::vector<std::uint8_t>& bytes, std::size_t at, std::string_view text) {
+  std::ranges::copy(text, bytes.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
+// Something a person recognises in the hex view: banners at both ends, a counting pattern,
+// a 16-bit counter, and blank (0xFF) stretches between them.
+std::vector<std::uint8_t> demoContents() {
+  std::vector<std::uint8_t> bytes(demoChipBytes, 0xFF);
+  for (std::size_t at = 0; at < 0x100; at += 0x40) {
+    putText(bytes, at, "Pelnovo demo: a virtual 24C256 on a virtual USB programmer.    ");
+  }
+  for (std::size_t at = 0x100; at < 0x2000; ++at) bytes[at] = static_cast<std::uint8_t>(at);
+  for (std::size_t at = 0x4000; at < 0x5000; at += 2) {
+    const auto count = static_cast<std::uint16_t>((at - 0x4000) / 2);
+    bytes[at] = static_cast<std::uint8_t>(count >> 8);
+    bytes[at + 1] = static_cast<std::uint8_t>(count);
+  }
+  putText(bytes, 0x7FC0, "The last 64 bytes of the chip. Everything above is 0xFF blank. ");
+  return bytes;
+}
+
+std::shared_ptr<sim::VirtualProgrammer> demoProgrammer() {
+  auto programmer = std::make_shared<sim::VirtualProgrammer>();
+  constexpr std::uint8_t pinsLow = 0;
+  programmer->attach(
+      sim::EepromChip(sim::chipTypeOfCapacity(demoChipBytes), pinsLow, demoContents()));
+  programmer->setTiming({.enabled = true});
+  return programmer;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  installRussianTranslation(application);
+  QtUserDialogs dialogs;
+  sim::VirtualHidBus hid;
+  hid.plugProgrammer(demoProgrammer());
+  TForm1 form(hid, dialogs);
+  dialogs.setParentWindow(&form);
+  form.show();
+  return application.exec();
+}
