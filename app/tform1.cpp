@@ -1,6 +1,7 @@
 #include "tform1.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QFrame>
 #include <QLayout>
 #include <QMenu>
@@ -10,6 +11,8 @@
 #include <utility>
 
 #include "chip/checksum.h"
+#include "chip/report_protocol.h"
+#include "form_operation_host.h"
 #include "image_file_dialogs.h"
 #include "link/hid_device_controller.h"
 #include "link/hid_report_channel.h"
@@ -53,7 +56,9 @@ TForm1::TForm1(hidlink::HidBackend& hid, UserDialogs& dialogs, QWidget* parent)
       dialogs_(dialogs),
       images_(chip::programImages()),
       document_(new view::HexDocument(this)),
-      HidCtl(new hidlink::HidDeviceController(hid, this)) {
+      HidCtl(new hidlink::HidDeviceController(hid, this)),
+      operationHost_(std::make_unique<OperationHostAdapter>(*this)),
+      operations_(images_, *operationHost_) {
   setObjectName(QStringLiteral("Form1"));
   buildWindow();
   buildMenu();
@@ -104,6 +109,8 @@ QAction* TForm1::addCommand(QMenu* menu, const char* name, const char* caption,
   connect(action, &QAction::triggered, this, [this, action, handler](bool checked) {
     // Check marks are the handlers' to set: undo Qt's own toggle first.
     if (action->isCheckable()) action->setChecked(!checked);
+    // One chip command at a time: nothing starts inside a running one's event pumping.
+    if (operationRunning_) return;
     (this->*handler)();
   });
   return action;
@@ -241,12 +248,82 @@ void TForm1::SaveToFile() {
     dialogs_.showError(*error);
 }
 
-void TForm1::mReadClick() {}
-void TForm1::mWriteBufferClick() {}
-void TForm1::mFastWriteClick() {}
-void TForm1::mClearAllClick() {}
-void TForm1::mIsClearClick() {}
-void TForm1::mCompareCSClick() {}
+void TForm1::mReadClick() {
+  bool read = false;
+  runOperation([this, &read] {
+    read = images_.ChipFamily == chip::LargeFamily ? operations_.uReadAll()
+                                                   : operations_.uReadAllSmall();
+  });
+  FillBuffer();
+  if (read) SaveToFile();
+}
+
+void TForm1::mWriteBufferClick() { writeChip(false, false); }
+void TForm1::mFastWriteClick() { writeChip(false, true); }
+void TForm1::mClearAllClick() { writeChip(true, false); }
+
+void TForm1::writeChip(bool erase, bool fast) {
+  runOperation([this, erase, fast] {
+    if (images_.ChipFamily == chip::LargeFamily)
+      operations_.uWriteBuffer(erase, fast);
+    else
+      operations_.uWriteBufferSmall(erase, fast);
+  });
+}
+
+void TForm1::mIsClearClick() {
+  runOperation([this] {
+    showProgressFull();
+    operations_.uIsClear(chip::blankCheckCode(images_.ChipFamily));
+    hideProgress();
+  });
+}
+
+void TForm1::mCompareCSClick() {
+  runOperation([this] {
+    showProgressFull();
+    operations_.uCompareCS(chip::checksumCode(images_.ChipFamily));
+    hideProgress();
+  });
+}
+
+// A single exchange blocks the window, so the bar stands full for its whole length.
+void TForm1::showProgressFull() {
+  PB1->show();
+  PB1->setValue(PB1->maximum());
+}
+
+void TForm1::hideProgress() {
+  PB1->setValue(0);
+  PB1->hide();
+}
+
+void TForm1::runOperation(const std::function<void()>& work) {
+  operationRunning_ = true;
+  document_->setLocked(true);
+  N1->setEnabled(false);
+  work();
+  N1->setEnabled(chipMenuEnabled_);
+  document_->setLocked(false);
+  operationRunning_ = false;
+  // The device is closed by now; a close asked for meanwhile happens once the handler is done.
+  if (closeRequested_) QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+// A device notice during a chip command only notes the state; the menu follows when it ends.
+void TForm1::setChipMenuEnabled(bool enabled) {
+  chipMenuEnabled_ = enabled;
+  N1->setEnabled(enabled && !operationRunning_);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (!operationRunning_) {
+    QMainWindow::closeEvent(event);
+    return;
+  }
+  closeRequested_ = true;
+  event->ignore();
+}
 
 void TForm1::N11Click() { close(); }
 
@@ -268,7 +345,10 @@ void TForm1::MPHexToArray() {
 }
 
 void TForm1::MPHexEditor1Change() { MPHexToArray(); }
-void TForm1::MPHexEditor1Exit() { MPHexToArray(); }
+void TForm1::MPHexEditor1Exit() {
+  // The view is stale while a read fills the image: leaving it must not copy it back.
+  if (!operationRunning_) MPHexToArray();
+}
 
 void TForm1::HidCtlOnDeviceChange() {
   if (ProgrammerDevice != nullptr && !ProgrammerDevice->pluggedIn()) {
@@ -282,7 +362,7 @@ void TForm1::HidCtlOnDeviceChange() {
   const bool held = ProgrammerDevice != nullptr;
   StatusBar1->setPanelText(connectionPanel,
                            QString::fromUtf8(held ? ui::connectedText : ui::disconnectedText));
-  N1->setEnabled(held);
+  setChipMenuEnabled(held);
 }
 
 std::unique_ptr<chip::ReportChannel> TForm1::openProgrammer() {

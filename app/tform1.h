@@ -5,13 +5,16 @@
 //   checksum panel                        -> chip/checksum
 //   view transfers, the hex view          -> view/image_transfer, view/hex_document
 //   read, write, fast write, erase,
-//   blank check, checksum comparison      -> chip operations
+//   blank check, checksum comparison      -> chip/chip_operations (ChipOperations), run under
+//                                            the window's guard through OperationHostAdapter
 //   load and save image files             -> view file operations, through UserDialogs
 //   connection state                      -> link/ (HidCtl)
 
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 
+#include "chip/chip_operations.h"
 #include "chip/images.h"
 #include "user_dialogs.h"
 #include "chip/report_channel.h"
@@ -100,7 +103,23 @@ class TForm1 : public QMainWindow {
   // when the path does not open, the channel answers nothing.
   [[nodiscard]] std::unique_ptr<chip::ReportChannel> openProgrammer();
 
+  // True while a chip command runs: no other command starts, the view takes no edits and
+  // "Микросхема" stays disabled.
+  [[nodiscard]] bool operationRunning() const { return operationRunning_; }
+
+ protected:
+  // Closing during a chip command stops it at its next exchange; the window closes after.
+  void closeEvent(QCloseEvent* event) override;
+
  private:
+  class OperationHostAdapter;  // the window as the chip operations see it
+
+  // Runs a chip command under the guard that keeps every other command out of it.
+  void runOperation(const std::function<void()>& work);
+  void setChipMenuEnabled(bool enabled);
+  void writeChip(bool erase, bool fast);
+  void showProgressFull();
+  void hideProgress();
   void buildWindow();
   void buildMenu();
   void buildStatusBar();
@@ -127,4 +146,10 @@ class TForm1 : public QMainWindow {
   hidlink::HidDeviceController* HidCtl;
   hidlink::HidDevice* ProgrammerDevice = nullptr;
   bool deviceActive_ = false;
+
+  std::unique_ptr<OperationHostAdapter> operationHost_;
+  chip::ChipOperations operations_;
+  bool operationRunning_ = false;
+  bool closeRequested_ = false;
+  bool chipMenuEnabled_ = true;  // as the menu is declared, until the first device notice
 };

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QProgressBar>
+#include <QString>
+
+#include "chip/operation_host.h"
+#include "tform1.h"
+#include "user_dialogs.h"
+
+// What a chip operation asks of the window, answered by the window's own parts: the pin check
+// marks, PB1, the dialogs, the event loop and the view transfers.
+class TForm1::OperationHostAdapter final : public chip::OperationHost {
+ public:
+  explicit OperationHostAdapter(TForm1& form) : form_(form) {}
+
+  bool DeviceActive() const override { return form_.DeviceActive(); }
+  std::unique_ptr<chip::ReportChannel> openProgrammer() override { return form_.openProgrammer(); }
+  bool pinA0() const override { return form_.mA0->isChecked(); }
+  bool pinA1() const override { return form_.mA1->isChecked(); }
+
+  void setProgressVisible(bool visible) override { form_.PB1->setVisible(visible); }
+  void setProgressMaximum(int maximum) override { form_.PB1->setMaximum(maximum); }
+  int progressMaximum() const override { return form_.PB1->maximum(); }
+  void setProgressPosition(int position) override { form_.PB1->setValue(position); }
+
+  void showMessage(std::string_view text) override { form_.dialogs_.showMessage(qText(text)); }
+  bool askYesNo(std::string_view question) override {
+    return form_.dialogs_.askYesNo(qText(question));
+  }
+  void processEvents() override { QCoreApplication::processEvents(); }
+  bool stopRequested() const override { return form_.closeRequested_; }
+
+  void FillBuffer() override { form_.FillBuffer(); }
+  void MPHexToArray() override { form_.MPHexToArray(); }
+
+ private:
+  static QString qText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  }
+
+  TForm1& form_;
+};

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <algorithm>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "chip/operation_host.h"
+
+// Stands in for the window around a chip operation: answers its questions from a script,
+// hands it the channel a test provides, and writes down everything it is asked to do in
+// order ("open", "show", "max 8", "pos 3", "events", "message ...", "close", ...).
+class RecordingHost : public chip::OperationHost {
+ public:
+  bool active = true;
+  bool a0 = false;
+  bool a1 = false;
+  bool stop = false;
+  std::deque<bool> answers;  // Yes/No in order; empty: No
+  std::function<std::unique_ptr<chip::ReportChannel>()> channels;
+  std::function<void()> whileAsking;     // runs while the question is open
+  std::function<void()> whileEventsRun;  // runs inside each event pumping
+  std::vector<std::string> log;
+  std::vector<std::string> messages;
+  std::vector<std::string> questions;
+
+  bool DeviceActive() const override { return active; }
+  std::unique_ptr<chip::ReportChannel> openProgrammer() override {
+    log.emplace_back("open");
+    return std::make_unique<ClosingChannel>(channels(), log);
+  }
+  bool pinA0() const override { return a0; }
+  bool pinA1() const override { return a1; }
+
+  void setProgressVisible(bool visible) override { log.emplace_back(visible ? "show" : "hide"); }
+  void setProgressMaximum(int maximum) override {
+    maximum_ = maximum;
+    log.push_back("max " + std::to_string(maximum));
+  }
+  int progressMaximum() const override { return maximum_; }
+  void setProgressPosition(int position) override {
+    log.push_back("pos " + std::to_string(position));
+  }
+
+  void showMessage(std::string_view text) override {
+    messages.emplace_back(text);
+    log.push_back("message " + std::string(text));
+  }
+  bool askYesNo(std::string_view question) override {
+    questions.emplace_back(question);
+    log.push_back("ask " + std::string(question));
+    if (whileAsking) whileAsking();
+    if (answers.empty()) return false;
+    const bool yes = answers.front();
+    answers.pop_front();
+    return yes;
+  }
+  void processEvents() override {
+    log.emplace_back("events");
+    if (whileEventsRun) whileEventsRun();
+  }
+  bool stopRequested() const override { return stop; }
+
+  void FillBuffer() override { log.emplace_back("fill"); }
+  void MPHexToArray() override { log.emplace_back("pull"); }
+
+  // How many entries of the log are exactly `entry`.
+  [[nodiscard]] long count(const std::string& entry) const {
+    return std::count(log.begin(), log.end(), entry);
+  }
+
+ private:
+  // Notes in the log when the operation lets go of the device.
+  class ClosingChannel : public chip::ReportChannel {
+   public:
+    ClosingChannel(std::unique_ptr<chip::ReportChannel> inner, std::vector<std::string>& log)
+        : inner_(std::move(inner)), log_(log) {}
+    ~ClosingChannel() override { log_.emplace_back("close"); }
+    int exchange(chip::ProgrammerReport& report, std::chrono::milliseconds timeout) override {
+      return inner_->exchange(report, timeout);
+    }
+
+   private:
+    std::unique_ptr<chip::ReportChannel> inner_;
+    std::vector<std::string>& log_;
+  };
+
+  int maximum_ = 100;
+};
