@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <algorithm>
+#include <array>
 #include <limits>
 
 #include "hex_document.h"
@@ -15,11 +16,12 @@ namespace view {
 
 namespace {
 
+// Liberation Mono has Courier New's metrics, so the view keeps its designed row count.
 QFont hexFont() {
-  const QString wanted = QStringLiteral("Courier New");
-  QFont font = QFontDatabase::hasFamily(wanted)
-                   ? QFont(wanted)
-                   : QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  const std::array wanted{QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")};
+  const auto found = std::ranges::find_if(wanted, &QFontDatabase::hasFamily);
+  QFont font =
+      found != wanted.end() ? QFont(*found) : QFontDatabase::systemFont(QFontDatabase::FixedFont);
   font.setPixelSize(HexEditor::fontPixelSize);
   return font;
 }
