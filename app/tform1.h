@@ -16,8 +16,8 @@
 
 #include "chip/chip_operations.h"
 #include "chip/images.h"
-#include "user_dialogs.h"
 #include "chip/report_channel.h"
+#include "user_dialogs.h"
 
 class QAction;
 class QFrame;
