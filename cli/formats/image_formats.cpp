@@ -1,0 +1,116 @@
+#include "cli/formats/image_formats.h"
+
+#include "cli/formats/intel_hex.h"
+#include "cli/formats/motorola_srecord.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <numeric>
+#include <utility>
+
+namespace formats {
+namespace {
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+  return std::ranges::equal(
+      a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+std::variant<ImageData, FormatError> parseBinary(std::span<const std::uint8_t> content,
+                                                 std::uint64_t addressLimit) {
+  if (content.size() > addressLimit) {
+    return FormatError{0, "the file holds " + std::to_string(content.size()) +
+                              " bytes, more than the limit of " + std::to_string(addressLimit)};
+  }
+  ImageData image;
+  if (!content.empty()) {
+    image.segments.push_back({0, {content.begin(), content.end()}});
+  }
+  return image;
+}
+
+std::string writeBinary(const ImageData& image) {
+  std::string out(image.endAddress(), '\xFF');
+  for (const Segment& segment : image.segments) {
+    std::copy(segment.bytes.begin(), segment.bytes.end(), out.begin() + segment.address);
+  }
+  return out;
+}
+
+}  // namespace
+
+std::uint64_t ImageData::endAddress() const {
+  return segments.empty() ? 0
+                          : segments.back().address + std::uint64_t{segments.back().bytes.size()};
+}
+
+std::size_t ImageData::byteCount() const {
+  return std::accumulate(segments.begin(), segments.end(), std::size_t{0},
+                         [](std::size_t sum, const Segment& s) { return sum + s.bytes.size(); });
+}
+
+std::optional<Format> formatFromName(std::string_view name) {
+  static constexpr std::array<std::pair<std::string_view, Format>, 3> kNames = {{
+      {"bin", Format::Binary},
+      {"ihex", Format::IntelHex},
+      {"srec", Format::SRecord},
+  }};
+  for (const auto& [known, format] : kNames) {
+    if (equalsIgnoringCase(name, known)) {
+      return format;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<Format> formatFromPath(std::string_view path) {
+  static constexpr std::array<std::pair<std::string_view, Format>, 8> kExtensions = {{
+      {".bin", Format::Binary},
+      {".hex", Format::IntelHex},
+      {".ihx", Format::IntelHex},
+      {".srec", Format::SRecord},
+      {".s19", Format::SRecord},
+      {".s28", Format::SRecord},
+      {".s37", Format::SRecord},
+      {".mot", Format::SRecord},
+  }};
+  const std::size_t dot = path.find_last_of("./");
+  if (dot == std::string_view::npos || path[dot] != '.') {
+    return std::nullopt;
+  }
+  for (const auto& [extension, format] : kExtensions) {
+    if (equalsIgnoringCase(path.substr(dot), extension)) {
+      return format;
+    }
+  }
+  return std::nullopt;
+}
+
+std::variant<ImageData, FormatError> parseImage(Format format,
+                                                std::span<const std::uint8_t> content,
+                                                std::uint64_t addressLimit) {
+  switch (format) {
+    case Format::IntelHex:
+      return detail::parseIntelHex(content, addressLimit);
+    case Format::SRecord:
+      return detail::parseSRecord(content, addressLimit);
+    case Format::Binary:
+      break;
+  }
+  return parseBinary(content, addressLimit);
+}
+
+std::string serialiseImage(Format format, const ImageData& image) {
+  switch (format) {
+    case Format::IntelHex:
+      return detail::writeIntelHex(image);
+    case Format::SRecord:
+      return detail::writeSRecord(image);
+    case Format::Binary:
+      break;
+  }
+  return writeBinary(image);
+}
+
+}  // namespace formats

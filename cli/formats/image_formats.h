@@ -1,0 +1,56 @@
+#pragma once
+
+// Image files for the command line: raw binary, Intel HEX and Motorola S-record.
+// Readers are strict because a wrong byte silently written to a chip costs more than a refusal.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace formats {
+
+enum class Format { Binary, IntelHex, SRecord };
+
+struct Segment {
+  std::uint32_t address = 0;
+  std::vector<std::uint8_t> bytes;
+
+  friend bool operator==(const Segment&, const Segment&) = default;
+};
+
+// Bytes by address: segments sorted by address, never overlapping, adjacent ones merged.
+struct ImageData {
+  std::vector<Segment> segments;
+
+  [[nodiscard]] std::uint64_t endAddress() const;  // one past the highest byte held, 0 when empty
+  [[nodiscard]] std::size_t byteCount() const;     // bytes held
+
+  friend bool operator==(const ImageData&, const ImageData&) = default;
+};
+
+struct FormatError {
+  std::size_t line = 0;  // 1-based; 0: not line-based
+  std::string reason;
+};
+
+// "bin", "ihex", "srec" (case-insensitive)
+[[nodiscard]] std::optional<Format> formatFromName(std::string_view name);
+
+// By extension: .bin; .hex/.ihx; .srec/.s19/.s28/.s37/.mot (case-insensitive); nullopt otherwise
+[[nodiscard]] std::optional<Format> formatFromPath(std::string_view path);
+
+// Reads a whole file's bytes. Binary: one segment at 0 (empty file: no segment).
+// addressLimit: any byte at or beyond it is refused (the chip's capacity).
+[[nodiscard]] std::variant<ImageData, FormatError> parseImage(Format format,
+                                                              std::span<const std::uint8_t> content,
+                                                              std::uint64_t addressLimit);
+
+// Serialises; Binary writes from address 0 to endAddress, gaps filled with 0xFF.
+[[nodiscard]] std::string serialiseImage(Format format, const ImageData& image);
+
+}  // namespace formats
