@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-translations-l10n libgl-dev
   libhidapi-dev libudev-dev
   libgtest-dev libbenchmark-dev
+  srecord
   fonts-liberation fonts-dejavu-core
 )
 
