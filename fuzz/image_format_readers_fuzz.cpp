@@ -1,0 +1,74 @@
+// The image readers on arbitrary bytes: no crash, no undefined behaviour, and whatever a reader
+// accepts is a well-formed image that every writer writes and its reader reads back unchanged.
+
+#include "cli/formats/image_formats.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+#include <string>
+#include <variant>
+
+namespace {
+
+using formats::Format;
+using formats::ImageData;
+
+// The largest chip: it also bounds the binary rewrite of an image to 64 KiB.
+constexpr std::uint64_t kLimit = 0x10000;
+
+std::span<const std::uint8_t> bytesOf(const std::string& text) {
+  return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+void require(bool condition) {
+  if (!condition) {
+    std::abort();
+  }
+}
+
+// Sorted, apart (adjacent ones merged), none empty, all below the limit.
+void requireWellFormed(const ImageData& image) {
+  std::uint64_t previousEnd = 0;
+  for (const formats::Segment& segment : image.segments) {
+    require(!segment.bytes.empty());
+    require(image.segments.front().address == segment.address || segment.address > previousEnd);
+    previousEnd = segment.address + std::uint64_t{segment.bytes.size()};
+  }
+  require(image.endAddress() <= kLimit);
+}
+
+void requireTextRoundTrip(Format format, const ImageData& image) {
+  const auto again =
+      formats::parseImage(format, bytesOf(formats::serialiseImage(format, image)), kLimit);
+  require(std::holds_alternative<ImageData>(again) && std::get<ImageData>(again) == image);
+}
+
+// Binary fills the gaps, so only the bytes held are compared.
+void requireBinaryHolds(const ImageData& image) {
+  const std::string flat = formats::serialiseImage(Format::Binary, image);
+  require(flat.size() == image.endAddress());
+  for (const formats::Segment& segment : image.segments) {
+    require(std::equal(segment.bytes.begin(), segment.bytes.end(),
+                       bytesOf(flat).begin() + segment.address));
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  for (const Format format : {Format::Binary, Format::IntelHex, Format::SRecord}) {
+    const auto result = formats::parseImage(format, {data, size}, kLimit);
+    if (const auto* error = std::get_if<formats::FormatError>(&result)) {
+      require(!error->reason.empty() && (format == Format::Binary || error->line >= 1));
+      continue;
+    }
+    const ImageData& image = std::get<ImageData>(result);
+    requireWellFormed(image);
+    requireTextRoundTrip(Format::IntelHex, image);
+    requireTextRoundTrip(Format::SRecord, image);
+    requireBinaryHolds(image);
+  }
+  return 0;
+}
