@@ -124,11 +124,12 @@ void appendRecord(std::string& out, std::uint8_t type, std::uint16_t offset,
 std::variant<ImageData, FormatError> parseIntelHex(std::span<const std::uint8_t> content,
                                                    std::uint64_t addressLimit) {
   Reader reader(addressLimit);
-  const auto lines = splitLines(content);
-  for (const TextLine& line : lines) {
+  std::size_t lastRecordLine = 0;
+  for (const TextLine& line : splitLines(content)) {
     if (line.text.empty()) {
       continue;
     }
+    lastRecordLine = line.number;
     if (reader.ended()) {
       return FormatError{line.number, "text after the end record"};
     }
@@ -142,7 +143,8 @@ std::variant<ImageData, FormatError> parseIntelHex(std::span<const std::uint8_t>
   }
   if (!reader.ended()) {
     // A file cut short by a failed copy or transfer looks otherwise complete.
-    return FormatError{lines.size() + 1, "no end record (:00000001FF): the file may be cut short"};
+    return FormatError{lastRecordLine + 1,
+                       "no end record (:00000001FF): the file may be cut short"};
   }
   return std::move(reader).finish();
 }

@@ -126,11 +126,12 @@ void appendRecord(std::string& out, int type, std::uint32_t address,
 std::variant<ImageData, FormatError> parseSRecord(std::span<const std::uint8_t> content,
                                                   std::uint64_t addressLimit) {
   Reader reader(addressLimit);
-  const auto lines = splitLines(content);
-  for (const TextLine& line : lines) {
+  std::size_t lastRecordLine = 0;
+  for (const TextLine& line : splitLines(content)) {
     if (line.text.empty()) {
       continue;
     }
+    lastRecordLine = line.number;
     if (reader.ended()) {
       return FormatError{line.number, "text after the terminating record"};
     }
@@ -145,7 +146,7 @@ std::variant<ImageData, FormatError> parseSRecord(std::span<const std::uint8_t> 
   // Common writers end with the count record alone, leaving out the terminator; but a file that
   // ends on a data record may have been cut short by a failed copy or transfer.
   if (!reader.closed()) {
-    return FormatError{lines.size() + 1,
+    return FormatError{lastRecordLine + 1,
                        "no count or terminating record at the end: the file may be cut short"};
   }
   return std::move(reader).finish();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <charconv>
 
 namespace formats::detail {
@@ -25,11 +24,11 @@ std::vector<TextLine> splitLines(std::span<const std::uint8_t> content) {
 
 std::variant<std::vector<std::uint8_t>, std::string> decodeHexBytes(std::string_view digits,
                                                                     std::size_t firstColumn) {
-  const auto bad = std::find_if_not(digits.begin(), digits.end(),
-                                    [](unsigned char c) { return std::isxdigit(c) != 0; });
-  if (bad != digits.end()) {
-    return "bad hex digit at column " +
-           std::to_string(firstColumn + static_cast<std::size_t>(bad - digits.begin()));
+  // Spelt out rather than std::isxdigit, whose answer depends on the program's locale.
+  constexpr std::string_view kHexDigits = "0123456789ABCDEFabcdef";
+  const std::size_t bad = digits.find_first_not_of(kHexDigits);
+  if (bad != std::string_view::npos) {
+    return "bad hex digit at column " + std::to_string(firstColumn + bad);
   }
   if (digits.size() % 2 != 0) {
     return std::string("odd number of hex digits");
