@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Pelnovo builds, tests and runs with, when any is missing.
+# Installs the Debian packages Pelnovo builds, tests and runs with, and any packages given as
+# arguments, when any is missing.
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,7 @@ packages=(
   srecord
   fonts-liberation fonts-dejavu-core
 )
+packages+=("$@")  # what a calling script needs besides, e.g. the fuzzing toolchain
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "chip/programmer_report.h"
+
+// What the programmer's answers must be judged to be, worked out from the report layout on
+// its own, so that the target does not check the judging code against itself.
+namespace fuzz {
+
+enum class AnswerKind { read, write, blankCheck, checksum };
+
+// The failing test comes first in this order: byte count, markers or code, copies, status.
+// Empty when the answer passes; otherwise the message the user reads.
+[[nodiscard]] std::string_view expectedFailure(AnswerKind kind,
+                                               const chip::ProgrammerReport& answer, int bytesRead,
+                                               std::uint8_t codeSent);
+
+// The message for a record that passed: the blank check's finding, or the two checksums.
+[[nodiscard]] std::string expectedBlankCheckMessage(const chip::ProgrammerReport& answer);
+[[nodiscard]] std::string expectedChecksumMessage(const chip::ProgrammerReport& answer,
+                                                  std::uint32_t imageChecksum);
+
+// Uppercase hex, zero-padded on the left to `digits`, never cut.
+[[nodiscard]] std::string paddedHex(std::uint32_t value, unsigned digits);
+
+}  // namespace fuzz
