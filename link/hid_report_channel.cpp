@@ -4,8 +4,25 @@
 
 namespace hidlink {
 
+namespace {
+// hidraw keeps at most this many unread reports per reader; a device that keeps sending more
+// than that cannot hold an operation at its start.
+constexpr int staleReportsAtMost = 64;
+}  // namespace
+
 HidReportChannel::HidReportChannel(std::unique_ptr<HidConnection> connection)
-    : connection_(std::move(connection)) {}
+    : connection_(std::move(connection)) {
+  if (connection_) discardStaleInput();
+}
+
+// An answer that came after its operation stopped waiting is still queued in the device;
+// read now, it would pass for the answer to this operation's first request.
+void HidReportChannel::discardStaleInput() {
+  chip::ProgrammerReport discarded{};
+  const auto payload = std::span(discarded).subspan(1);
+  for (int reports = 0; reports < staleReportsAtMost; ++reports)
+    if (connection_->read(payload, std::chrono::milliseconds{0}) <= 0) return;
+}
 
 int HidReportChannel::exchange(chip::ProgrammerReport& report,
                                std::chrono::milliseconds answerTimeout) {
