@@ -28,8 +28,11 @@ int HidReportChannel::exchange(chip::ProgrammerReport& report,
                                std::chrono::milliseconds answerTimeout) {
   if (!connection_) return 0;
   if (connection_->write(report) != static_cast<int>(report.size())) return 0;
-  const int read = connection_->read(std::span(report).subspan(1), answerTimeout);
-  return read > 0 ? read : 0;  // a timeout and an error are both no answer
+  const auto payload = std::span(report).subspan(1);
+  const int read = connection_->read(payload, answerTimeout);
+  // A timeout and an error are no answer, and so is a report cut short: the bytes it did not
+  // carry would still be the request's, judged as if the programmer had sent them.
+  return read == static_cast<int>(payload.size()) ? read : 0;
 }
 
 }  // namespace hidlink
