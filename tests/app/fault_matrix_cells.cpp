@@ -93,7 +93,8 @@ Effect effectOf(FaultKind fault, Answer answer) {
       return fails(answer == Answer::read ? chip::badReadAnswerText : chip::pageNotWrittenText);
     case FaultKind::DifferingCopies:  // answer byte 15: a read's data byte 4
       if (record) return fails(chip::copiesDifferText);
-      if (answer == Answer::read) return changesDataByte(15 - chip::dataOffset);
+      if (answer == Answer::read)
+        return changesDataByte(sim::recordCopyOffset + flippedRecordByte - 1 - chip::dataOffset);
       return passes();
     case FaultKind::BadStatus:  // answer bytes 1 and 11: a read's data byte 0
       if (answer == Answer::read) return changesDataByte(0, badStatus);
