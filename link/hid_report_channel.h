@@ -9,6 +9,7 @@ namespace hidlink {
 
 // A chip operation's open programmer on a HID connection. hidapi hands back an input report
 // without its ID byte; the answer goes to bytes 1-64 so it keeps the report's own numbering.
+// Opening discards whatever input the device still holds from before.
 class HidReportChannel : public chip::ReportChannel {
  public:
   // A null connection is a device that failed to open: every exchange answers nothing.
@@ -17,6 +18,8 @@ class HidReportChannel : public chip::ReportChannel {
   int exchange(chip::ProgrammerReport& report, std::chrono::milliseconds answerTimeout) override;
 
  private:
+  void discardStaleInput();
+
   std::unique_ptr<HidConnection> connection_;
 };
 

@@ -10,20 +10,39 @@ namespace sim {
 
 using Clock = std::chrono::steady_clock;
 
+// What the device keeps of its input lives with the plug, not with a connection: the
+// programmer holds an answer in its endpoint until the host polls, and the host stops polling
+// while nobody has the device open, so an answer nobody read is handed to the next open.
 struct VirtualHidBus::Device {
+  // An answer on its way to the host.
+  struct Pending {
+    chip::ProgrammerReport answer;
+    Clock::time_point readyAt;
+    std::size_t bytes = chip::reportBytes - 1;
+    bool late = false;  // comes once a read has given up on it
+  };
+
   hidlink::HidDeviceInfo info;
   std::shared_ptr<VirtualProgrammer> programmer;  // none for a decoy
   bool plugged = true;
   VirtualHidBus* bus = nullptr;  // none once unplugged or the bus is gone
+  std::deque<Pending> answers;
+  bool waitsWholeTimeout = false;  // for the answer to the last request
 };
 
 namespace {
 
-// One open device, as hidraw gives it: answers queue up until they are read.
+// One open device, as hidraw gives it.
 class VirtualConnection : public hidlink::HidConnection {
  public:
-  explicit VirtualConnection(std::shared_ptr<VirtualHidBus::Device> device)
-      : device_(std::move(device)) {}
+  VirtualConnection(std::shared_ptr<VirtualHidBus::Device> device,
+                    std::shared_ptr<VirtualHidBus::ConnectionCount> count)
+      : device_(std::move(device)), count_(std::move(count)) {
+    ++count_->opened;
+  }
+  ~VirtualConnection() override { ++count_->closed; }
+  VirtualConnection(const VirtualConnection&) = delete;
+  VirtualConnection& operator=(const VirtualConnection&) = delete;
 
   int write(std::span<const std::uint8_t> report) override {
     if (!device_->plugged) return -1;
@@ -31,57 +50,61 @@ class VirtualConnection : public hidlink::HidConnection {
     if (report.size() != request.size() || report[0] != 0) return -1;
     if (!device_->programmer) return static_cast<int>(report.size());  // a decoy ignores it
     std::ranges::copy(report, request.begin());
-    take(device_->programmer->exchange(request));
+    const Outcome outcome = device_->programmer->exchange(request);
+    if (outcome.delivery == Delivery::WriteFailed) return -1;
+    take(outcome);
     return static_cast<int>(report.size());
   }
 
   int read(std::span<std::uint8_t> payload, std::chrono::milliseconds timeout) override {
     if (!device_->plugged) return -1;
     const auto deadline = Clock::now() + timeout;
-    if (answers_.empty()) {
-      if (waitsWholeTimeout_) std::this_thread::sleep_until(deadline);
+    auto& answers = device_->answers;
+    if (answers.empty()) {
+      if (device_->waitsWholeTimeout) std::this_thread::sleep_until(deadline);
       return 0;
     }
-    const Pending& next = answers_.front();
-    if (next.readyAt > deadline) {
+    auto& next = answers.front();
+    if (next.late || next.readyAt > deadline) {
       std::this_thread::sleep_until(deadline);
+      if (next.late) {
+        next.late = false;
+        next.readyAt = Clock::now();
+      }
       return 0;
     }
     std::this_thread::sleep_until(next.readyAt);
-    const auto bytes = std::min(payload.size(), next.answer.size() - 1);
+    const auto bytes = std::min(payload.size(), next.bytes);
     std::copy_n(next.answer.begin() + 1, bytes, payload.begin());
-    answers_.pop_front();
+    answers.pop_front();
     return static_cast<int>(bytes);
   }
 
  private:
-  struct Pending {
-    chip::ProgrammerReport answer;
-    Clock::time_point readyAt;
-  };
-
   void take(const Outcome& outcome) {
     switch (outcome.delivery) {
       case Delivery::Answer:
-        answers_.push_back({outcome.answer, Clock::now() + outcome.latency});
-        waitsWholeTimeout_ = false;
+        device_->answers.push_back(
+            {outcome.answer, Clock::now() + outcome.latency, outcome.answerBytes, outcome.late});
+        device_->waitsWholeTimeout = false;
         break;
       case Delivery::Dropped:
-        waitsWholeTimeout_ = device_->programmer->timing().enabled;
+        device_->waitsWholeTimeout = device_->programmer->timing().enabled;
         break;
       case Delivery::Hang:
-        waitsWholeTimeout_ = true;
+        device_->waitsWholeTimeout = true;
         break;
       case Delivery::Unplug:
         if (device_->bus) (void)device_->bus->unplug(device_->info.path);
         device_->plugged = false;
         break;
+      case Delivery::WriteFailed:
+        break;
     }
   }
 
   std::shared_ptr<VirtualHidBus::Device> device_;
-  std::deque<Pending> answers_;
-  bool waitsWholeTimeout_ = false;
+  std::shared_ptr<VirtualHidBus::ConnectionCount> count_;
 };
 
 }  // namespace
@@ -143,7 +166,7 @@ std::unique_ptr<hidlink::HidConnection> VirtualHidBus::open(const std::string& p
   const auto found =
       std::ranges::find_if(devices_, [&](const auto& device) { return device->info.path == path; });
   if (found == devices_.end()) return nullptr;
-  return std::make_unique<VirtualConnection>(*found);
+  return std::make_unique<VirtualConnection>(*found, connections_);
 }
 
 void VirtualHidBus::setChangeHandler(std::function<void()> handler) {

@@ -37,7 +37,8 @@ inline constexpr DeviceIdentity otherUsageIdentity{0x16C0, 0x0480, 0xFFAB, 0x000
 // timeout, -1 once the device is unplugged. Without the timing model a missing answer returns 0
 // at once; a programmer that never answers, or any missing answer with the timing model on,
 // waits the whole timeout. An answer that comes later than the timeout stays queued for the
-// next read, as on a real device. A decoy opens, takes every write and never answers.
+// next read, as on a real device, even one on a later connection to the same plug. A decoy
+// opens, takes every write and never answers.
 class VirtualHidBus : public hidlink::HidBackend {
  public:
   VirtualHidBus();
@@ -57,6 +58,13 @@ class VirtualHidBus : public hidlink::HidBackend {
   std::unique_ptr<hidlink::HidConnection> open(const std::string& path) override;
   void setChangeHandler(std::function<void()> handler) override;
 
+  // Connections opened and closed over the bus's life, for tests that every open is closed.
+  struct ConnectionCount {
+    std::size_t opened = 0;
+    std::size_t closed = 0;
+  };
+  [[nodiscard]] const ConnectionCount& connections() const { return *connections_; }
+
   struct Device;  // one plug of a device
 
  private:
@@ -66,6 +74,7 @@ class VirtualHidBus : public hidlink::HidBackend {
   std::vector<std::shared_ptr<Device>> devices_;
   std::function<void()> changeHandler_;
   unsigned nextPathNumber_ = 0;
+  std::shared_ptr<ConnectionCount> connections_ = std::make_shared<ConnectionCount>();
   QObject noticeContext_;  // pending notices die with the bus
 };
 

@@ -24,6 +24,7 @@ bool VirtualProgrammer::hits(const Fault& fault, std::size_t index) const {
 std::optional<Delivery> VirtualProgrammer::lostDelivery(std::size_t index) {
   for (const Fault& fault : faults_) {
     if (!hits(fault, index)) continue;
+    if (fault.kind == FaultKind::FailedWrite) return Delivery::WriteFailed;
     if (fault.kind == FaultKind::Unplug) return Delivery::Unplug;
     if (fault.kind == FaultKind::NeverAnswers) hung_ = true;
   }
@@ -52,9 +53,22 @@ void VirtualProgrammer::corrupt(chip::ProgrammerReport& answer, std::size_t inde
         answer[recordOffset] = fault.status;
         answer[recordCopyOffset] = fault.status;
         break;
+      case FaultKind::OtherCode:
+        answer[1] ^= 0x01;
+        break;
       default:
         break;
     }
+  }
+}
+
+// How the answer travels back: cut short, or too late for the read that waits for it.
+void VirtualProgrammer::shape(Outcome& outcome, std::size_t index) const {
+  for (const Fault& fault : faults_) {
+    if (!hits(fault, index)) continue;
+    if (fault.kind == FaultKind::ShortAnswer)
+      outcome.answerBytes = std::clamp<std::size_t>(fault.answerBytes, 1, outcome.answerBytes);
+    if (fault.kind == FaultKind::LateAnswer) outcome.late = true;
   }
 }
 
@@ -68,7 +82,9 @@ Outcome VirtualProgrammer::exchange(const chip::ProgrammerReport& request) {
   corrupt(handled.answer, index);
   entry.answer = handled.answer;
   const auto latency = timing_.latency(bus_.clockedBytes() - clockedBefore, handled.pageWrites);
-  return Outcome{Delivery::Answer, handled.answer, latency};
+  Outcome outcome{Delivery::Answer, handled.answer, latency};
+  shape(outcome, index);
+  return outcome;
 }
 
 }  // namespace sim

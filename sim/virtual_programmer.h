@@ -22,24 +22,31 @@ enum class FaultKind {
   BadStatus,        // the record status (answer bytes 1 and 11) replaced by `status`
   Unplug,           // the programmer is pulled out while it works on the request
   NeverAnswers,     // from this exchange on the programmer hangs: every read waits its timeout
+  OtherCode,        // answer byte 1 holds another command code; the rest is the true answer
+  ShortAnswer,      // the answer report is cut short after `answerBytes` payload bytes
+  FailedWrite,      // the host's write of the request fails: the programmer never acts on it
+  LateAnswer,       // the answer comes only after the host's read gave up waiting for it
 };
 
 struct Fault {
   FaultKind kind = FaultKind::NoAnswer;
-  // The exchange it hits. None: every exchange (NoAnswer, WrongMarkers, DifferingCopies,
-  // BadStatus) or the next one (Unplug, NeverAnswers).
+  // The exchange it hits. None: the next one (Unplug, NeverAnswers) or every exchange (the
+  // others).
   std::optional<std::size_t> atExchange;
-  std::size_t recordByte = 5;  // DifferingCopies: 1-9
-  std::uint8_t status = 0x00;  // BadStatus
+  std::size_t recordByte = 5;   // DifferingCopies: 1-9
+  std::uint8_t status = 0x00;   // BadStatus
+  std::size_t answerBytes = 3;  // ShortAnswer: 1-63, here the code and both markers
 };
 
 // What becomes of one request.
-enum class Delivery { Answer, Dropped, Hang, Unplug };
+enum class Delivery { Answer, Dropped, Hang, Unplug, WriteFailed };
 
 struct Outcome {
   Delivery delivery = Delivery::Answer;
   chip::ProgrammerReport answer{};  // byte 0 the report ID 0; only with Delivery::Answer
   std::chrono::microseconds latency{0};
+  std::size_t answerBytes = chip::reportBytes - 1;  // payload bytes the report carries
+  bool late = false;                                // due only once the host's read has given up
 };
 
 struct LoggedExchange {
@@ -75,6 +82,7 @@ class VirtualProgrammer {
   [[nodiscard]] bool hits(const Fault& fault, std::size_t index) const;
   [[nodiscard]] std::optional<Delivery> lostDelivery(std::size_t index);
   void corrupt(chip::ProgrammerReport& answer, std::size_t index) const;
+  void shape(Outcome& outcome, std::size_t index) const;
 
   I2cBus bus_;
   std::vector<Fault> faults_;

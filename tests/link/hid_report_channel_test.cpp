@@ -114,6 +114,12 @@ INSTANTIATE_TEST_SUITE_P(
                      c.programmer->addFault(fault(sim::FaultKind::NoAnswer));
                      return form.openProgrammer();
                    }},
+        // The request's own bytes would stand where the answer's are missing.
+        SilentCase{"AnswerCutShort",
+                   [](Channel& c, TForm1& form) {
+                     c.programmer->addFault(fault(sim::FaultKind::ShortAnswer));
+                     return form.openProgrammer();
+                   }},
         SilentCase{"PathNeverThere",
                    [](Channel& c, TForm1&) -> std::unique_ptr<chip::ReportChannel> {
                      return std::make_unique<hidlink::HidReportChannel>(

@@ -101,6 +101,13 @@ std::vector<FaultCase> faultCases() {
        {Delivery::Hang, Delivery::Hang, Delivery::Hang},
        0,
        {}},
+      {"OtherCodeAtExchange1", {{FaultKind::OtherCode, 1}}, readBlock0, {A, A, A}, 1, {{1, 0xD1}}},
+      {"FailedWriteAtExchange1",
+       {{FaultKind::FailedWrite, 1}},
+       readBlock0,
+       {A, Delivery::WriteFailed, A},
+       0,
+       {}},
       {"WrongMarkersThenNoAnswer",
        {{FaultKind::WrongMarkers, 0}, {FaultKind::NoAnswer, 2}},
        readBlock0,
@@ -231,6 +238,46 @@ TEST_F(FaultOnTheBus, AnAnswerLaterThanTheTimeoutIsReadByTheNextRead) {
   EXPECT_EQ(connection->read(payload, 0ms), 0);
   EXPECT_EQ(connection->read(payload, 10s), 64);
   EXPECT_EQ(payload[1], 0xAA);
+}
+
+TEST_F(FaultOnTheBus, AFailedWriteNeverReachesTheChip) {
+  auto failing = programmer({{FaultKind::FailedWrite, 0}});
+  auto connection = bus.open(bus.plugProgrammer(failing));
+  EXPECT_EQ(connection->write(requests::write(0xDF, 0xA0, 0x01, 0x00, 32)), -1);
+  std::array<std::uint8_t, 64> payload{};
+  EXPECT_EQ(connection->read(payload, 0ms), 0);
+  EXPECT_EQ(failing->bus().chip(0).contents()[0x100], 0x3C);
+}
+
+TEST_F(FaultOnTheBus, AShortAnswerCarriesOnlyItsFirstBytes) {
+  sim::Fault cut{FaultKind::ShortAnswer, 0};
+  cut.answerBytes = 3;
+  auto connection = bus.open(bus.plugProgrammer(programmer({cut})));
+  ASSERT_EQ(connection->write(readBlock0), 65);
+  std::array<std::uint8_t, 64> payload{};
+  payload.fill(0x77);
+  EXPECT_EQ(connection->read(payload, 0ms), 3);
+  EXPECT_EQ(payload[0], 0xD0);
+  EXPECT_EQ(payload[1], 0xAA);
+  EXPECT_EQ(payload[2], 0x55);
+  EXPECT_EQ(payload[3], 0x77) << "nothing past the bytes that came";
+}
+
+// The device holds an answer nobody read; the next connection to the same plug gets it.
+TEST_F(FaultOnTheBus, ALateAnswerIsReadByTheNextConnectionToThePlug) {
+  const std::string path = bus.plugProgrammer(programmer({{FaultKind::LateAnswer, 0}}));
+  std::array<std::uint8_t, 64> payload{};
+  {
+    auto first = bus.open(path);
+    ASSERT_EQ(first->write(readBlock0), 65);
+    EXPECT_EQ(first->read(payload, 20ms), 0) << "it comes after the read gave up";
+  }
+  auto next = bus.open(path);
+  EXPECT_EQ(next->read(payload, 0ms), 64);
+  EXPECT_EQ(payload[1], 0xAA);
+  EXPECT_EQ(next->read(payload, 0ms), 0);
+  EXPECT_EQ(bus.connections().opened, 2u);
+  EXPECT_EQ(bus.connections().closed, 1u);
 }
 
 struct TimingCase {
