@@ -1,14 +1,12 @@
 #pragma once
 
 #include <QString>
-#include <optional>
+
+#include "file_error.h"
 
 namespace view {
 
 class HexDocument;
-
-// What went wrong, in the words the error box shows; nothing when the operation succeeded.
-using FileError = std::optional<QString>;
 
 // Takes every byte of the file into the document, whatever its length, and records the name
 // and whether the file may be written. The document changes only when the whole content
