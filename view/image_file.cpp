@@ -1,8 +1,9 @@
 #include "image_file.h"
 
 #include <QFile>
-#include <new>
+#include <filesystem>
 
+#include "file_content.h"
 #include "file_failure.h"
 #include "hex_document.h"
 #include "image_file_texts.h"
@@ -14,17 +15,27 @@ namespace {
 using namespace filetext;
 using namespace failure;
 
-// The whole file as its size gives it; a file that yields less is an error, not a short image.
-FileError readContent(QFile& file, QByteArray& content) {
-  const auto size = static_cast<qsizetype>(file.size());
-  if (size != file.size()) return QString::fromLatin1(outOfMemory);
-  try {
-    content.resize(size);
-  } catch (const std::bad_alloc&) {
-    return QString::fromLatin1(outOfMemory);
+// Why the name is no file to load, checked before any open: opening a pipe would wait for a
+// writer for good. Names that cannot be looked at are left to the open to explain.
+std::optional<QString> notARegularFile(const QString& fileName) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  switch (fs::status(nativePath(fileName), error).type()) {
+    case fs::file_type::directory:
+      return QString::fromLatin1(isADirectory);
+    case fs::file_type::fifo:
+      return QString::fromLatin1(isANamedPipe);
+    case fs::file_type::socket:
+      return QString::fromLatin1(isASocket);
+    case fs::file_type::character:
+      return QString::fromLatin1(isACharacterDevice);
+    case fs::file_type::block:
+      return QString::fromLatin1(isABlockDevice);
+    case fs::file_type::unknown:
+      return QString::fromLatin1(isNotARegularFile);
+    default:
+      return std::nullopt;
   }
-  if (file.read(content.data(), size) != size) return QString::fromLatin1(streamReadError);
-  return std::nullopt;
 }
 
 bool isWritable(const QString& fileName) {
@@ -35,6 +46,7 @@ bool isWritable(const QString& fileName) {
 }  // namespace
 
 FileError loadFromFile(HexDocument& document, const QString& fileName) {
+  if (auto reason = notARegularFile(fileName)) return formatted(cannotOpen, fileName, *reason);
   QFile file(fileName);
   if (auto reason = openFailure(file, QIODevice::ReadOnly))
     return formatted(cannotOpen, fileName, *reason);
@@ -43,7 +55,7 @@ FileError loadFromFile(HexDocument& document, const QString& fileName) {
   if (auto reason = openFailure(file, QIODevice::ReadOnly))
     return formatted(cannotOpenFile, fullPath(fileName), *reason);
   QByteArray content;
-  if (auto error = readContent(file, content)) return error;
+  if (auto error = readContent(file, file.size(), largestFileBytes, content)) return error;
 
   document.setReadOnly(readOnly);
   document.load(std::move(content));

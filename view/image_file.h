@@ -8,9 +8,14 @@ namespace view {
 
 class HexDocument;
 
-// Takes every byte of the file into the document, whatever its length, and records the name
-// and whether the file may be written. The document changes only when the whole content
-// has arrived, so a failed load leaves the view as it was.
+// The largest file a load takes: thousands of times the largest chip, and still well within
+// a bench machine's memory. A longer file is refused as too large for memory.
+inline constexpr qsizetype largestFileBytes = qsizetype{256} << 20;
+
+// Takes every byte of the file into the document, whatever its length up to the largest,
+// and records the name and whether the file may be written. Anything but a regular file
+// (a folder, a pipe, a device) is refused before it is opened. The document changes only
+// when the whole content has arrived, so a failed load leaves the view as it was.
 [[nodiscard]] FileError loadFromFile(HexDocument& document, const QString& fileName);
 
 // Writes all of the document's bytes to the file and marks the document saved under that
