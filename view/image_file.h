@@ -20,8 +20,9 @@ inline constexpr qsizetype largestFileBytes = qsizetype{256} << 20;
 
 // Writes all of the document's bytes to the file and marks the document saved under that
 // name. Saving under the document's own name refuses a read-only file and, when the document
-// was edited and the file exists, keeps the earlier file as name + ".bak". The file is
-// replaced only once every byte is on disk: a failed save leaves it as it was.
+// was edited and the file exists, keeps the earlier file as name + ".bak". The bytes go to a
+// new file beside the target first: a failed save leaves the file and an older backup as
+// they were.
 [[nodiscard]] FileError saveToFile(HexDocument& document, const QString& fileName);
 
 // A system message as the file errors quote it: no trailing blanks, line breaks or full stops.

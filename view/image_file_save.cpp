@@ -15,51 +15,73 @@ namespace {
 using namespace filetext;
 using namespace failure;
 
-// The earlier file becomes the backup, in place of an older one.
-FileError makeBackup(const QString& fileName, const QString& backupName) {
-  if (QFileInfo::exists(backupName)) {
-    QFile older(backupName);
-    errno = 0;
-    if (!older.remove())
-      return formatted(cannotDeleteBackup, backupName, systemReason(errno, older));
-  }
-  std::error_code error;
-  std::filesystem::rename(nativePath(fileName), nativePath(backupName), error);
-  if (error) return formatted(cannotCreateBackup, backupName, systemMessage(error));
-  return std::nullopt;
+// The file a save under the backup rule puts aside, and the name it goes under.
+struct Backup {
+  QString source;
+  QString name;
+  [[nodiscard]] bool wanted() const { return !name.isEmpty(); }
+};
+
+// The save replaces the file a link leads to, so that file, not the link, becomes the backup.
+Backup backupFor(const QString& fileName) {
+  const QFileInfo info(fileName);
+  return {info.isSymLink() ? info.canonicalFilePath() : fileName,
+          fileName + QLatin1String(backupExtension)};
 }
 
-// All bytes go to a new file beside the target, which replaces the target only once complete.
-FileError writeFile(const QString& fileName, const QByteArray& bytes) {
-  QSaveFile file(fileName);
-  if (auto reason = openFailure(file, QIODevice::WriteOnly))
-    return formatted(cannotCreateFile, fullPath(fileName), *reason);
-  if (file.write(bytes) != bytes.size() || !file.flush())
-    return QString::fromLatin1(streamWriteError);
+// The earlier file becomes the backup in one step, in place of an older one, so that a
+// failure here leaves both as they were.
+FileError makeBackup(const Backup& backup) {
+  const bool olderBackup = QFileInfo::exists(backup.name);
+  std::error_code error;
+  std::filesystem::rename(nativePath(backup.source), nativePath(backup.name), error);
+  if (!error) return std::nullopt;
+  const bool olderInTheWay = olderBackup && error != std::errc::cross_device_link;
+  return formatted(olderInTheWay ? cannotDeleteBackup : cannotCreateBackup, backup.name,
+                   systemMessage(error));
+}
+
+// After a failure past the backup, the earlier file goes back under its own name rather than
+// staying only as the backup.
+void undoBackup(const Backup& backup) {
+  std::error_code ignored;
+  if (backup.wanted())
+    std::filesystem::rename(nativePath(backup.name), nativePath(backup.source), ignored);
+}
+
+bool writeAll(QFileDevice& file, const QByteArray& bytes) {
+  return file.write(bytes) == bytes.size() && file.flush();
+}
+
+// Every byte is in the new file before the earlier file is touched; the backup comes next,
+// and the new file takes the name last.
+FileError writeBeside(QSaveFile& file, const QByteArray& bytes, const Backup& backup) {
+  if (!writeAll(file, bytes)) return QString::fromLatin1(streamWriteError);
+  if (backup.wanted())
+    if (auto error = makeBackup(backup)) return error;
   errno = 0;
-  if (!file.commit())
-    return formatted(cannotCreateFile, fullPath(fileName), systemReason(errno, file));
-  return std::nullopt;
+  if (file.commit()) return std::nullopt;
+  const QString reason = systemReason(errno, file);
+  undoBackup(backup);
+  return formatted(cannotCreateFile, fullPath(file.fileName()), reason);
+}
+
+FileError write(const QString& fileName, const QByteArray& bytes, const Backup& backup) {
+  QSaveFile file(fileName);
+  errno = 0;
+  if (file.open(QIODevice::WriteOnly)) return writeBeside(file, bytes, backup);
+  return formatted(cannotCreateFile, fullPath(fileName), systemReason(errno, file));
 }
 
 }  // namespace
 
 FileError saveToFile(HexDocument& document, const QString& fileName) {
-  const QString backupName = fileName + QLatin1String(backupExtension);
-  bool backedUp = false;
+  Backup backup;
   if (fileName == document.fileName()) {
     if (document.isReadOnly()) return formatted(cannotSaveReadOnly, document.fileName());
-    if (document.isModified() && QFileInfo::exists(fileName)) {
-      if (auto error = makeBackup(fileName, backupName)) return error;
-      backedUp = true;
-    }
+    if (document.isModified() && QFileInfo::exists(fileName)) backup = backupFor(fileName);
   }
-  if (auto error = writeFile(fileName, document.bytes())) {
-    // The earlier file goes back under its own name rather than staying only as the backup.
-    std::error_code ignored;
-    if (backedUp) std::filesystem::rename(nativePath(backupName), nativePath(fileName), ignored);
-    return error;
-  }
+  if (auto error = write(fileName, document.bytes(), backup)) return error;
   document.markSaved(fileName);
   return std::nullopt;
 }

@@ -177,6 +177,7 @@ TEST_F(ImageFile, UnwritableFileUnderAnotherNameGivesTheSystemsReason) {
 struct NoSpaceCase {
   const char* name;
   bool underTheDocumentsName;  // the backup rule applies
+  bool olderBackup;            // dump.bin.bak is there from an earlier save
   friend void PrintTo(const NoSpaceCase& c, std::ostream* out) { *out << c.name; }
 };
 
@@ -185,11 +186,17 @@ class NoSpace : public ImageFile, public testing::WithParamInterface<NoSpaceCase
 TEST_P(NoSpace, FailedSaveLeavesTheEarlierFileIntact) {
   constexpr qsizetype earlierBytes = SmallDisk::capacityBytes / 2;
   constexpr qsizetype savedBytes = SmallDisk::capacityBytes * 3 / 4;
+  constexpr qsizetype olderBackupBytes = 1024;
   ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("disk")));
   const SmallDisk disk(path(QStringLiteral("disk")));
   if (!disk.whyNot().empty()) GTEST_SKIP() << disk.whyNot();
   const QString target = path(QStringLiteral("disk/dump.bin"));
   writeBytes(target, pattern(earlierBytes, 8));
+  std::map<QString, QByteArray> filesBefore{{QStringLiteral("dump.bin"), pattern(earlierBytes, 8)}};
+  if (GetParam().olderBackup) {
+    filesBefore[QStringLiteral("dump.bin.bak")] = pattern(olderBackupBytes, 10);
+    writeBytes(target + QStringLiteral(".bak"), pattern(olderBackupBytes, 10));
+  }
   if (GetParam().underTheDocumentsName) {
     ASSERT_EQ(view::loadFromFile(document, target), std::nullopt);
     ASSERT_TRUE(document.insertBytes(0, pattern(savedBytes - earlierBytes, 9)));
@@ -201,15 +208,15 @@ TEST_P(NoSpace, FailedSaveLeavesTheEarlierFileIntact) {
 
   EXPECT_EQ(view::saveToFile(document, target), QStringLiteral("Stream write error"));
 
-  const std::map<QString, QByteArray> onlyTheEarlierFile{
-      {QStringLiteral("dump.bin"), pattern(earlierBytes, 8)}};
-  EXPECT_EQ(contentsOf(path(QStringLiteral("disk"))), onlyTheEarlierFile);
+  EXPECT_EQ(contentsOf(path(QStringLiteral("disk"))), filesBefore);
   EXPECT_EQ(state(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(SmallDisk, NoSpace,
-                         testing::Values(NoSpaceCase{"UnderTheDocumentsName", true},
-                                         NoSpaceCase{"UnderAnotherName", false}),
+                         testing::Values(NoSpaceCase{"UnderTheDocumentsName", true, false},
+                                         NoSpaceCase{"UnderTheDocumentsNameWithAnOlderBackup", true,
+                                                     true},
+                                         NoSpaceCase{"UnderAnotherName", false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
