@@ -22,7 +22,7 @@ inline constexpr qsizetype largestFileBytes = qsizetype{256} << 20;
 // name. Saving under the document's own name refuses a read-only file and, when the document
 // was edited and the file exists, keeps the earlier file as name + ".bak". The bytes go to a
 // new file beside the target first: a failed save leaves the file and an older backup as
-// they were.
+// they were. Only where the folder takes no new file is the file written in place.
 [[nodiscard]] FileError saveToFile(HexDocument& document, const QString& fileName);
 
 // A system message as the file errors quote it: no trailing blanks, line breaks or full stops.

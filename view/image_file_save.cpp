@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
@@ -66,11 +67,31 @@ FileError writeBeside(QSaveFile& file, const QByteArray& bytes, const Backup& ba
   return formatted(cannotCreateFile, fullPath(file.fileName()), reason);
 }
 
+// Where the folder takes no new file the file is written where it stands, backup first. Such
+// a folder takes no backup either, so under the backup rule this ends at the backup's error.
+FileError writeInPlace(const QString& fileName, const QByteArray& bytes, const Backup& backup) {
+  if (backup.wanted())
+    if (auto error = makeBackup(backup)) return error;
+  QFile file(fileName);
+  if (auto reason = openFailure(file, QIODevice::WriteOnly | QIODevice::Truncate)) {
+    undoBackup(backup);
+    return formatted(cannotCreateFile, fullPath(fileName), *reason);
+  }
+  const bool written = writeAll(file, bytes);
+  file.close();
+  if (written && file.error() == QFileDevice::NoError) return std::nullopt;
+  undoBackup(backup);
+  return QString::fromLatin1(streamWriteError);
+}
+
 FileError write(const QString& fileName, const QByteArray& bytes, const Backup& backup) {
   QSaveFile file(fileName);
   errno = 0;
   if (file.open(QIODevice::WriteOnly)) return writeBeside(file, bytes, backup);
-  return formatted(cannotCreateFile, fullPath(fileName), systemReason(errno, file));
+  const int code = errno;
+  // Refused for want of permission: no new file can be made beside the target.
+  if (code == EACCES || code == EPERM) return writeInPlace(fileName, bytes, backup);
+  return formatted(cannotCreateFile, fullPath(fileName), systemReason(code, file));
 }
 
 }  // namespace
