@@ -1,13 +1,21 @@
 #include "hex_text.h"
 
-#include <cstdio>
+#include <algorithm>
+#include <cctype>
+#include <charconv>
 
 namespace chip {
 
 std::string hexText(std::uint32_t value, int digits) {
-  char text[16];
-  const int length = std::snprintf(text, sizeof text, "%0*X", digits, static_cast<unsigned>(value));
-  return std::string(text, static_cast<std::size_t>(length));
+  char buffer[2 * sizeof value];
+  const auto end = std::to_chars(std::begin(buffer), std::end(buffer), value, 16).ptr;
+  std::string text(std::begin(buffer), end);
+  std::transform(text.begin(), text.end(), text.begin(), [](char c) {
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  });
+  if (digits > static_cast<int>(text.size()))
+    text.insert(0, static_cast<std::size_t>(digits) - text.size(), '0');
+  return text;
 }
 
 }  // namespace chip

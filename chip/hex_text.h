@@ -5,7 +5,8 @@
 
 namespace chip {
 
-// Uppercase hex, zero-padded on the left to at least `digits`, never cut.
+// Uppercase hex, zero-padded on the left to at least `digits`, never cut; a width of 0 or
+// less pads nothing.
 [[nodiscard]] std::string hexText(std::uint32_t value, int digits);
 
 }  // namespace chip

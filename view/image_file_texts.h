@@ -14,4 +14,12 @@ inline constexpr char cannotCreateFile[] = "Cannot create file \"%s\". %s";
 inline constexpr char streamWriteError[] = "Stream write error";
 inline constexpr char backupExtension[] = ".bak";
 
+// Why a name is no file to load, in the manner of the system's reasons.
+inline constexpr char isADirectory[] = "Is a directory";
+inline constexpr char isANamedPipe[] = "Is a named pipe";
+inline constexpr char isASocket[] = "Is a socket";
+inline constexpr char isACharacterDevice[] = "Is a character device";
+inline constexpr char isABlockDevice[] = "Is a block device";
+inline constexpr char isNotARegularFile[] = "Is not a regular file";
+
 }  // namespace view::filetext

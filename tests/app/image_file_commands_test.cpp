@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QCoreApplication>
@@ -232,6 +233,19 @@ TEST_F(FileCommands, ReadOnlyFileIsRefusedUnderItsNameOnlyUntilSavedElsewhere) {
   EXPECT_EQ(dialogs.errors.size(), 1) << "only the first refusal";
   EXPECT_EQ(contentOf(QStringLiteral("copy.bin")), form.document().bytes());
   EXPECT_EQ(contentOf(QStringLiteral("copy.bin.bak")), firstSave);
+}
+
+// A pipe would wait for a writer for good; the window must refuse it and go on.
+TEST_F(FileCommands, NamedPipeIsRefusedInTheLoadsErrorBox) {
+  const QString pipe = path(QStringLiteral("pipe.bin"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+  const QByteArray viewBefore = form.document().bytes();
+
+  load(QStringLiteral("pipe.bin"));
+
+  EXPECT_EQ(dialogs.errors, QStringList{QStringLiteral("Cannot open ") + pipe +
+                                        QStringLiteral(".\r\n(Is a named pipe.)")});
+  EXPECT_TRUE(form.document().bytes() == viewBefore);
 }
 
 // Picks the last filter on OK and scribbles over the settings that the window gives anew.

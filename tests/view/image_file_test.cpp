@@ -10,80 +10,11 @@
 #include <map>
 #include <system_error>
 
-#include "support/qt_printers.h"
+#include "image_file_fixture.h"
 #include "support/small_disk.h"
 #include "support/unwritable_file.h"
-#include "view/hex_document.h"
-#include "view/image_file.h"
 
 namespace {
-
-QByteArray pattern(qsizetype size, int seed) {
-  QByteArray bytes(size, '\0');
-  for (qsizetype i = 0; i < size; ++i) bytes[i] = static_cast<char>(i * 7 + seed);
-  return bytes;
-}
-
-QString systemReason(int code) {
-  return QString::fromLocal8Bit(std::generic_category().message(code));
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-  ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-// Every entry of a folder with its content; a folder in it shows as "<folder>".
-std::map<QString, QByteArray> contentsOf(const QString& folder) {
-  std::map<QString, QByteArray> contents;
-  for (const QFileInfo& entry : QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot |
-                                                           QDir::Hidden | QDir::System)) {
-    QFile file(entry.filePath());
-    contents[entry.fileName()] =
-        entry.isDir() ? QByteArray("<folder>")
-                      : (file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
-  }
-  return contents;
-}
-
-// What a failed operation must leave as it was.
-struct DocumentState {
-  QByteArray bytes;
-  QString fileName;
-  bool readOnly;
-  bool modified;
-  bool marked0;
-  bool operator==(const DocumentState&) const = default;
-  friend void PrintTo(const DocumentState& s, std::ostream* out) {
-    *out << s.bytes.size() << " bytes, " << s.fileName.toStdString() << (s.readOnly ? ", ro" : "")
-         << (s.modified ? ", modified" : "") << (s.marked0 ? ", byte 0 marked" : "");
-  }
-};
-
-class ImageFile : public testing::Test {
- public:
-  QTemporaryDir folder;
-  view::HexDocument document;
-
-  QString path(const QString& name) const { return folder.filePath(name); }
-  DocumentState state() const {
-    return {document.bytes(), document.fileName(), document.isReadOnly(), document.isModified(),
-            document.size() > 0 && document.isMarked(0)};
-  }
-  // A document loaded from `name` and then edited in its first byte.
-  void loadEdited(const QString& name, const QByteArray& bytes) {
-    writeBytes(path(name), bytes);
-    ASSERT_EQ(view::loadFromFile(document, path(name)), std::nullopt);
-    ASSERT_TRUE(document.overwriteByte(0, static_cast<std::uint8_t>(~bytes[0])));
-  }
-  void expectLoadChangesNothing(const QString& file, const QString& expectedError) {
-    loadEdited(QStringLiteral("earlier.bin"), pattern(64, 1));
-    const DocumentState before = state();
-    EXPECT_EQ(view::loadFromFile(document, file), expectedError);
-    EXPECT_EQ(state(), before);
-  }
-};
 
 struct ReasonCase {
   const char* name;
@@ -246,6 +177,7 @@ TEST_F(ImageFile, UnwritableFileUnderAnotherNameGivesTheSystemsReason) {
 struct NoSpaceCase {
   const char* name;
   bool underTheDocumentsName;  // the backup rule applies
+  bool olderBackup;            // dump.bin.bak is there from an earlier save
   friend void PrintTo(const NoSpaceCase& c, std::ostream* out) { *out << c.name; }
 };
 
@@ -254,11 +186,17 @@ class NoSpace : public ImageFile, public testing::WithParamInterface<NoSpaceCase
 TEST_P(NoSpace, FailedSaveLeavesTheEarlierFileIntact) {
   constexpr qsizetype earlierBytes = SmallDisk::capacityBytes / 2;
   constexpr qsizetype savedBytes = SmallDisk::capacityBytes * 3 / 4;
+  constexpr qsizetype olderBackupBytes = 1024;
   ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("disk")));
   const SmallDisk disk(path(QStringLiteral("disk")));
   if (!disk.whyNot().empty()) GTEST_SKIP() << disk.whyNot();
   const QString target = path(QStringLiteral("disk/dump.bin"));
   writeBytes(target, pattern(earlierBytes, 8));
+  std::map<QString, QByteArray> filesBefore{{QStringLiteral("dump.bin"), pattern(earlierBytes, 8)}};
+  if (GetParam().olderBackup) {
+    filesBefore[QStringLiteral("dump.bin.bak")] = pattern(olderBackupBytes, 10);
+    writeBytes(target + QStringLiteral(".bak"), pattern(olderBackupBytes, 10));
+  }
   if (GetParam().underTheDocumentsName) {
     ASSERT_EQ(view::loadFromFile(document, target), std::nullopt);
     ASSERT_TRUE(document.insertBytes(0, pattern(savedBytes - earlierBytes, 9)));
@@ -270,15 +208,15 @@ TEST_P(NoSpace, FailedSaveLeavesTheEarlierFileIntact) {
 
   EXPECT_EQ(view::saveToFile(document, target), QStringLiteral("Stream write error"));
 
-  const std::map<QString, QByteArray> onlyTheEarlierFile{
-      {QStringLiteral("dump.bin"), pattern(earlierBytes, 8)}};
-  EXPECT_EQ(contentsOf(path(QStringLiteral("disk"))), onlyTheEarlierFile);
+  EXPECT_EQ(contentsOf(path(QStringLiteral("disk"))), filesBefore);
   EXPECT_EQ(state(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(SmallDisk, NoSpace,
-                         testing::Values(NoSpaceCase{"UnderTheDocumentsName", true},
-                                         NoSpaceCase{"UnderAnotherName", false}),
+                         testing::Values(NoSpaceCase{"UnderTheDocumentsName", true, false},
+                                         NoSpaceCase{"UnderTheDocumentsNameWithAnOlderBackup", true,
+                                                     true},
+                                         NoSpaceCase{"UnderAnotherName", false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
