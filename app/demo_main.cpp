@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "application_icon.h"
 #include "qt_user_dialogs.h"
 #include "russian_translation.h"
 #include "sim/virtual_hid_bus.h"
@@ -52,6 +53,7 @@ std::shared_ptr<sim::VirtualProgrammer> demoProgrammer() {
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   installRussianTranslation(application);
+  installApplicationIcon(application);
   QtUserDialogs dialogs;
   sim::VirtualHidBus hid;
   hid.plugProgrammer(demoProgrammer());

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Pelnovo builds, tests and runs with, when any is missing.
+# Usage: scripts/deps.sh [more packages a script needs besides, e.g. for packaging...]
 set -euo pipefail
 
 packages=(
@@ -9,6 +10,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
 )
+packages+=("$@")
 
 missing=()
 for package in "${packages[@]}"; do
