@@ -10,6 +10,7 @@
 
 #include "application_icon.h"
 #include "qt_user_dialogs.h"
+#include "read_on_start.h"
 #include "russian_translation.h"
 #include "sim/virtual_hid_bus.h"
 #include "tform1.h"
@@ -60,5 +61,7 @@ int main(int argc, char* argv[]) {
   TForm1 form(hid, dialogs);
   dialogs.setParentWindow(&form);
   form.show();
+  // --read: read the virtual chip at once, for a screenshot after a read.
+  if (QApplication::arguments().contains(QStringLiteral("--read"))) readOnceConnected(form);
   return application.exec();
 }
