@@ -34,6 +34,9 @@ expected=(
   share/icons/hicolor/scalable/apps/$id.svg
   share/man/man1/pelnovo.1.gz
   share/man/man1/pelnovo-demo.1.gz
+  share/doc/pelnovo/copyright
+  share/doc/pelnovo/changelog.gz
+  share/lintian/overrides/pelnovo
 )
 for size in 16 32 48 64 128 256; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png")
@@ -87,6 +90,10 @@ if [ -f "$source/docs/pelnovo-cli.1" ]; then
   cmp -s <(gzip -dc "$man/pelnovo-cli.1.gz") "$source/docs/pelnovo-cli.1" ||
     fail "pelnovo-cli.1.gz differs"
 fi
+
+# The package's changelog names this version, so a version bump cannot forget it.
+gzip -dc "$prefix/share/doc/pelnovo/changelog.gz" | head -1 | grep -q "^pelnovo ($version)" ||
+  fail "changelog.gz does not start with version $version"
 
 if [ "$failures" -ne 0 ]; then
   echo "install tree: $failures failure(s)" >&2
