@@ -35,7 +35,7 @@ echo "== cpack"
 rm -f "$build"/pelnovo_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
 deb=$(ls "$build"/pelnovo_*.deb)
-echo "$(basename "$deb")"
+basename "$deb"
 
 echo "== lintian"
 lintian --display-info --pedantic --fail-on error,warning "$deb"

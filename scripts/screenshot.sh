@@ -26,6 +26,7 @@ fi
 build=${PELNOVO_BUILD:-$root/build}
 "$root/scripts/build.sh" "$build" >/dev/null
 export PELNOVO_DEMO=$build/app/pelnovo-demo PELNOVO_SHOT=$root/docs/screenshot.png
+# shellcheck disable=SC2016 # the script expands its own variables, under Xvfb
 xvfb-run -a -s "-screen 0 1024x768x24" bash -euo pipefail -c '
   # Polls a check every tenth of a second, for at most 60 seconds.
   until_true() {

@@ -29,9 +29,9 @@ expected=(
   bin/pelnovo
   bin/pelnovo-demo
   lib/udev/rules.d/70-pelnovo-programmer.rules
-  share/applications/$id.desktop
-  share/metainfo/$id.metainfo.xml
-  share/icons/hicolor/scalable/apps/$id.svg
+  "share/applications/$id.desktop"
+  "share/metainfo/$id.metainfo.xml"
+  "share/icons/hicolor/scalable/apps/$id.svg"
   share/man/man1/pelnovo.1.gz
   share/man/man1/pelnovo-demo.1.gz
   share/doc/pelnovo/copyright
