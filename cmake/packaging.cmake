@@ -38,6 +38,8 @@ if(PELNOVO_TESTS)
     COMMAND ${PROJECT_SOURCE_DIR}/tests/install/install_tree_test.sh
             ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR} ${PROJECT_VERSION} ${pelnovo_expect_cli})
   set_tests_properties(InstallTree.HoldsEveryFileInItsPlace PROPERTIES TIMEOUT 120)
+  add_test(NAME MaintainerScripts.NeverFailAndCallUdevOnlyWhereItRuns
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/install/maintainer_scripts_test.sh ${PROJECT_SOURCE_DIR})
 endif()
 
 # cpack -G DEB in the build folder makes pelnovo_<version>_<architecture>.deb.
