@@ -16,7 +16,8 @@ if(pelnovo_translations)
   install(FILES ${pelnovo_translations} DESTINATION ${CMAKE_INSTALL_DATADIR}/pelnovo/translations)
 endif()
 
-# Debian's documents of a package (its version has no Debian revision: a native one), and the lintian notes we leave with their reasons.
+# Debian's documents of a package (a native one: its version has no Debian revision), and the
+# lintian notes we leave, each with its reason.
 set(pelnovo_changelog ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
 add_custom_command(OUTPUT ${pelnovo_changelog}
   COMMAND gzip -9 -n -c ${PROJECT_SOURCE_DIR}/data/deb/changelog > ${pelnovo_changelog}
