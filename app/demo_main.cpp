@@ -8,7 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "application_icon.h"
 #include "qt_user_dialogs.h"
+#include "read_on_start.h"
 #include "russian_translation.h"
 #include "sim/virtual_hid_bus.h"
 #include "tform1.h"
@@ -52,11 +54,14 @@ std::shared_ptr<sim::VirtualProgrammer> demoProgrammer() {
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   installRussianTranslation(application);
+  installApplicationIcon(application);
   QtUserDialogs dialogs;
   sim::VirtualHidBus hid;
   hid.plugProgrammer(demoProgrammer());
   TForm1 form(hid, dialogs);
   dialogs.setParentWindow(&form);
   form.show();
+  // --read: read the virtual chip at once, for a screenshot after a read.
+  if (QApplication::arguments().contains(QStringLiteral("--read"))) readOnceConnected(form);
   return application.exec();
 }

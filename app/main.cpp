@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "application_icon.h"
 #include "link/hidapi_backend.h"
 #include "qt_user_dialogs.h"
 #include "russian_translation.h"
@@ -8,6 +9,7 @@
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   installRussianTranslation(application);
+  installApplicationIcon(application);
   QtUserDialogs dialogs;
   hidlink::HidapiBackend hid;
   TForm1 form(hid, dialogs);

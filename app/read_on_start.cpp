@@ -1,0 +1,20 @@
+#include "read_on_start.h"
+
+#include <QAction>
+#include <QTimer>
+
+#include "tform1.h"
+
+void readOnceConnected(TForm1& form) {
+  auto* read = form.findChild<QAction*>(QStringLiteral("mRead"));
+  if (read == nullptr) return;
+  auto* poll = new QTimer(&form);
+  poll->setInterval(10);
+  QObject::connect(poll, &QTimer::timeout, &form, [&form, read, poll] {
+    if (!form.DeviceActive() || !read->isEnabled()) return;
+    poll->stop();
+    poll->deleteLater();
+    read->trigger();
+  });
+  poll->start();
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+class TForm1;
+
+// Chooses "Чтение" from the menu as soon as the window has found its programmer, as a person
+// would once "Микросхема" turns on. pelnovo-demo does it for its --read option, so that a
+// screenshot after a read needs no guessed waits.
+void readOnceConnected(TForm1& form);

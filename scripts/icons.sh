@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Exports the icon's SVG source to the PNG sizes the hicolor theme and the window use.
+# Run after editing data/icons/*.svg, and commit the PNGs with it.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/deps.sh" librsvg2-bin
+icons=$root/data/icons
+for svg in "$icons"/*.svg; do
+  name=$(basename "$svg" .svg)
+  for size in 16 32 48 64 128 256; do
+    mkdir -p "$icons/${size}x${size}"
+    rsvg-convert --width "$size" --height "$size" "$svg" --output "$icons/${size}x${size}/$name.png"
+  done
+done

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Builds the .deb from a build folder and checks it with Debian's and freedesktop's own
+# validators: desktop-file-validate, appstreamcli, groff on the man pages, lintian, and the
+# install-tree check on the package's contents.
+# Usage: scripts/package.sh [build-dir, default build-package]
+# A new build folder is configured with Debian's build flags; an existing one (CI's) is reused.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build-package}
+
+"$root/scripts/deps.sh" dpkg-dev file lintian appstream desktop-file-utils groff-base
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  "$root/scripts/debian-flags.sh" "$root/scripts/build.sh" "$build" \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELNOVO_TESTS=OFF -DPELNOVO_BENCH=OFF
+else
+  "$root/scripts/build.sh" "$build"
+fi
+
+echo "== desktop-file-validate"
+desktop-file-validate "$root"/data/*.desktop
+echo "desktop-file-validate: no errors"
+echo "== appstreamcli validate --no-net --pedantic"
+appstreamcli validate --no-net --pedantic "$root"/data/*.metainfo.xml
+echo "== groff -ww on the man pages"
+for page in "$root"/docs/*.[1-8]; do
+  warnings=$(groff -k -Tutf8 -ww -man -z "$page" 2>&1)
+  if [ -n "$warnings" ]; then
+    echo "$warnings" >&2
+    exit 1
+  fi
+  echo "$(basename "$page"): no warnings"
+done
+
+echo "== cpack"
+rm -f "$build"/pelnovo_*.deb
+(cd "$build" && cpack -G DEB >/dev/null)
+deb=$(ls "$build"/pelnovo_*.deb)
+basename "$deb"
+
+echo "== lintian"
+lintian --display-info --pedantic --fail-on error,warning "$deb"
+echo "lintian: no error and no warning"
+
+echo "== the package's tree"
+unpacked=$(mktemp -d)
+trap 'rm -rf "$unpacked"' EXIT
+dpkg-deb -x "$deb" "$unpacked"
+version=$(dpkg-deb -f "$deb" Version)
+cli=no
+if cmake --build "$build" --target help | grep -qE '(^|\.\.\. )pelnovo-cli(:|$)'; then cli=yes; fi
+INSTALL_TREE=$unpacked/usr "$root/tests/install/install_tree_test.sh" "$build" "$root" "$version" "$cli"
