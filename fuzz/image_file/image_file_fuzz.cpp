@@ -50,15 +50,25 @@ void edit(view::HexDocument& document, FuzzInput& input, unsigned kind) {
   }
 }
 
+// A load takes the special names too, after the ordinary ones; nothing writes to them, as a
+// write to a pipe would itself wait for a reader.
+void load(view::HexDocument& document, const QDir& folder, unsigned pick) {
+  if (pick < names.size())
+    fuzz::checkedLoad(document, folder.filePath(QString::fromLatin1(names[pick])));
+  else
+    fuzz::checkedRefusedLoad(document, folder, fuzz::specialNames[pick - names.size()]);
+}
+
 void step(view::HexDocument& document, const QDir& folder, FuzzInput& input) {
   const unsigned kind = input.below(7);
+  if (kind == 1) {
+    load(document, folder, input.below(names.size() + fuzz::specialNames.size()));
+    return;
+  }
   const QString path = folder.filePath(QString::fromLatin1(names[input.below(names.size())]));
   switch (kind) {
     case 0:
       writeOutside(path, bytesFrom(input, input.word() % 2048));
-      break;
-    case 1:
-      fuzz::checkedLoad(document, path);
       break;
     case 2:
       fuzz::checkedSave(document, path);
@@ -74,6 +84,7 @@ void step(view::HexDocument& document, const QDir& folder, FuzzInput& input) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   QTemporaryDir folder;
   FUZZ_CHECK(folder.isValid());
+  fuzz::makeSpecialNames(QDir(folder.path()));
   FuzzInput input(data, size);
   view::HexDocument document;
   for (int n = 0; n < stepsPerInput && !input.empty(); ++n)
