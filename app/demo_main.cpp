@@ -51,6 +51,7 @@ std::shared_ptr<sim::VirtualProgrammer> demoProgrammer() {
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  useRussianLocale();
   installRussianTranslation(application);
   QtUserDialogs dialogs;
   sim::VirtualHidBus hid;

@@ -7,6 +7,7 @@
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  useRussianLocale();
   installRussianTranslation(application);
   QtUserDialogs dialogs;
   hidlink::HidapiBackend hid;
