@@ -3,13 +3,11 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QFrame>
-#include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <utility>
 
 #include "chip/checksum.h"
@@ -17,8 +15,6 @@
 #include "form_operation_host.h"
 #include "image_file_dialogs.h"
 #include "link/hid_device_controller.h"
-#include "link/hid_report_channel.h"
-#include "link/programmer_identity.h"
 #include "panel_status_bar.h"
 #include "ui_texts.h"
 #include "user_dialogs.h"
@@ -39,7 +35,6 @@ constexpr int statusBarHeight = 19;
 constexpr std::array<int, PanelStatusBar::panelCount> declaredPanelWidths{100, 50, 100, 50};
 constexpr std::array<int, PanelStatusBar::panelCount> panelWidths{300, 200, 80, 120};
 constexpr int checksumPanel = 2;
-constexpr int connectionPanel = 3;
 constexpr int spacerBlanks = 101;
 
 QFont formFont() {
@@ -367,33 +362,4 @@ void TForm1::MPHexEditor1Change() { MPHexToArray(); }
 void TForm1::MPHexEditor1Exit() {
   // The view is stale while a read fills the image: leaving it must not copy it back.
   if (!operationRunning_) MPHexToArray();
-}
-
-void TForm1::HidCtlOnDeviceChange() {
-  if (ProgrammerDevice != nullptr && !ProgrammerDevice->pluggedIn()) {
-    HidCtl->release(std::exchange(ProgrammerDevice, nullptr));
-    deviceActive_ = false;
-  }
-  if (ProgrammerDevice == nullptr) {
-    ProgrammerDevice = HidCtl->checkOutByCallback(hidlink::IsProgrammerDevice);
-    if (ProgrammerDevice != nullptr) deviceActive_ = true;
-  }
-  const bool held = ProgrammerDevice != nullptr;
-  StatusBar1->setPanelText(connectionPanel,
-                           QString::fromUtf8(held ? ui::connectedText : ui::disconnectedText));
-  setChipMenuEnabled(held);
-  showUnopenableProgrammer(
-      !held && std::ranges::any_of(HidCtl->unopenable(), hidlink::hasProgrammerIdentity));
-}
-
-// The panel's text stays as it is; the tooltip tells why a programmer at hand is not taken.
-void TForm1::showUnopenableProgrammer(bool present) {
-  StatusBar1->panel(connectionPanel)
-      ->setToolTip(present ? QString::fromUtf8(ui::unopenableProgrammerHint) : QString());
-}
-
-std::unique_ptr<chip::ReportChannel> TForm1::openProgrammer() {
-  std::unique_ptr<hidlink::HidConnection> connection;
-  if (ProgrammerDevice != nullptr) connection = hid_.open(ProgrammerDevice->path());
-  return std::make_unique<hidlink::HidReportChannel>(std::move(connection));
 }
