@@ -53,6 +53,7 @@ std::shared_ptr<sim::VirtualProgrammer> demoProgrammer() {
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  useRussianLocale();
   installRussianTranslation(application);
   installApplicationIcon(application);
   QtUserDialogs dialogs;

@@ -8,6 +8,7 @@
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  useRussianLocale();
   installRussianTranslation(application);
   installApplicationIcon(application);
   QtUserDialogs dialogs;

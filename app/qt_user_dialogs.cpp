@@ -1,11 +1,15 @@
 #include "qt_user_dialogs.h"
 
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSplitter>
+#include <QTreeView>
 
 #include "application_title.h"
 #include "error_box_text.h"
+#include "localised_file_columns.h"
 
 namespace {
 
@@ -23,8 +27,27 @@ QString chosenNameFilter(const QFileDialog& dialog, const QStringList& filters) 
   return chosen;
 }
 
+// Wide enough for a name, a size, a type and a date side by side, none cut short.
+constexpr QSize fileDialogSize{760, 440};
+constexpr int placesWidth = 160;  // room for "Компьютер" and a user name
+
+// Qt's own dialog keeps fixed column widths that cut a date short; fit them to their contents
+// and give the name the rest. A native dialog has no such widgets, and nothing happens.
+void fitColumns(QFileDialog& dialog) {
+  if (auto* details = dialog.findChild<QTreeView*>()) {
+    QHeaderView* header = details->header();
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+  }
+  if (auto* split = dialog.findChild<QSplitter*>())
+    split->setSizes({placesWidth, fileDialogSize.width() - placesWidth});
+}
+
 bool runFileDialog(QWidget* parent, UserDialogs::FileChoice& choice, QFileDialog::AcceptMode mode) {
   QFileDialog dialog(parent, choice.title, choice.directory);
+  dialog.setProxyModel(new LocalisedFileColumns(&dialog));
+  dialog.resize(fileDialogSize);
+  fitColumns(dialog);
   dialog.setAcceptMode(mode);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite);

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 bool installRussianTranslation(QCoreApplication& application) {
@@ -13,3 +14,5 @@ bool installRussianTranslation(QCoreApplication& application) {
   }
   return QCoreApplication::installTranslator(translator);
 }
+
+void useRussianLocale() { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }

@@ -5,3 +5,7 @@ class QCoreApplication;
 // Qt's own texts (standard buttons, file dialogs) in Russian, like the rest of the window.
 // Returns false when the translation is not installed; the window then names what it must.
 bool installRussianTranslation(QCoreApplication& application);
+
+// Makes Russian the default locale, whatever the environment says, so numbers, sizes, dates
+// and type names in Qt's own dialogs read in Russian.
+void useRussianLocale();

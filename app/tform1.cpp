@@ -15,8 +15,6 @@
 #include "form_operation_host.h"
 #include "image_file_dialogs.h"
 #include "link/hid_device_controller.h"
-#include "link/hid_report_channel.h"
-#include "link/programmer_identity.h"
 #include "panel_status_bar.h"
 #include "ui_texts.h"
 #include "user_dialogs.h"
@@ -37,7 +35,6 @@ constexpr int statusBarHeight = 19;
 constexpr std::array<int, PanelStatusBar::panelCount> declaredPanelWidths{100, 50, 100, 50};
 constexpr std::array<int, PanelStatusBar::panelCount> panelWidths{300, 200, 80, 120};
 constexpr int checksumPanel = 2;
-constexpr int connectionPanel = 3;
 constexpr int spacerBlanks = 101;
 
 QFont formFont() {
@@ -143,12 +140,14 @@ void TForm1::buildMenu() {
   addCommand(chipMenu, "mCompareCS", ui::compareChecksumText, &TForm1::mCompareCSClick);
 
   QMenu* bufferMenu = submenu("N4", ui::bufferMenuText);
+  N4 = bufferMenu->menuAction();
   addCommand(bufferMenu, "mLoadFromFile", ui::loadFromFileText, &TForm1::mLoadFromFileClick);
   addCommand(bufferMenu, "mSaveToFile", ui::saveToFileText, &TForm1::mSaveToFileClick);
   separator(bufferMenu, "N2");
   addCommand(bufferMenu, "mClearBuffer", ui::clearBufferText, &TForm1::mClearBufferClick);
 
   QMenu* typeMenu = submenu("N14", ui::chipTypeMenuText);
+  N14 = typeMenu->menuAction();
   for (std::size_t i = 0; i < chip::chipCatalogue.size(); ++i) {
     const chip::ChipType& type = chip::chipCatalogue[i];
     chipTypeItems_[i] = addCommand(typeMenu, std::string(type.menuItem).c_str(),
@@ -156,6 +155,7 @@ void TForm1::buildMenu() {
   }
 
   QMenu* addressMenu = submenu("N18", ui::addressMenuText);
+  N18 = addressMenu->menuAction();
   mA0 = addCommand(addressMenu, "mA0", "A0", &TForm1::mA0Click, true);
   mA1 = addCommand(addressMenu, "mA1", "A1", &TForm1::mA1Click, true);
 
@@ -219,8 +219,16 @@ void TForm1::EndSelectChip() {
   FillBuffer();
 }
 
-void TForm1::mA0Click() { mA0->setChecked(!mA0->isChecked()); }
-void TForm1::mA1Click() { mA1->setChecked(!mA1->isChecked()); }
+// Another pin state addresses another chip: a fast write must not trust the old one's image.
+void TForm1::mA0Click() {
+  mA0->setChecked(!mA0->isChecked());
+  chip::forgetChipImage(images_);
+}
+
+void TForm1::mA1Click() {
+  mA1->setChecked(!mA1->isChecked());
+  chip::forgetChipImage(images_);
+}
 
 void TForm1::mClearBufferClick() {
   chip::clearEditImage(images_);
@@ -301,13 +309,19 @@ void TForm1::hideProgress() {
 void TForm1::runOperation(const std::function<void()>& work) {
   operationRunning_ = true;
   document_->setLocked(true);
-  N1->setEnabled(false);
+  setCommandMenusEnabled(false);
   work();
-  N1->setEnabled(chipMenuEnabled_);
+  setCommandMenusEnabled(true);
   document_->setLocked(false);
   operationRunning_ = false;
   // The device is closed by now; a close asked for meanwhile happens once the handler is done.
   if (closeRequested_) QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+// The menus whose commands a running operation refuses look it; the exit item stays usable.
+void TForm1::setCommandMenusEnabled(bool enabled) {
+  for (QAction* menu : {N4, N14, N18}) menu->setEnabled(enabled);
+  N1->setEnabled(enabled && chipMenuEnabled_);
 }
 
 // A device notice during a chip command only notes the state; the menu follows when it ends.
@@ -348,25 +362,4 @@ void TForm1::MPHexEditor1Change() { MPHexToArray(); }
 void TForm1::MPHexEditor1Exit() {
   // The view is stale while a read fills the image: leaving it must not copy it back.
   if (!operationRunning_) MPHexToArray();
-}
-
-void TForm1::HidCtlOnDeviceChange() {
-  if (ProgrammerDevice != nullptr && !ProgrammerDevice->pluggedIn()) {
-    HidCtl->release(std::exchange(ProgrammerDevice, nullptr));
-    deviceActive_ = false;
-  }
-  if (ProgrammerDevice == nullptr) {
-    ProgrammerDevice = HidCtl->checkOutByCallback(hidlink::IsProgrammerDevice);
-    if (ProgrammerDevice != nullptr) deviceActive_ = true;
-  }
-  const bool held = ProgrammerDevice != nullptr;
-  StatusBar1->setPanelText(connectionPanel,
-                           QString::fromUtf8(held ? ui::connectedText : ui::disconnectedText));
-  setChipMenuEnabled(held);
-}
-
-std::unique_ptr<chip::ReportChannel> TForm1::openProgrammer() {
-  std::unique_ptr<hidlink::HidConnection> connection;
-  if (ProgrammerDevice != nullptr) connection = hid_.open(ProgrammerDevice->path());
-  return std::make_unique<hidlink::HidReportChannel>(std::move(connection));
 }

@@ -104,7 +104,7 @@ class TForm1 : public QMainWindow {
   [[nodiscard]] std::unique_ptr<chip::ReportChannel> openProgrammer();
 
   // True while a chip command runs: no other command starts, the view takes no edits and
-  // "Микросхема" stays disabled.
+  // the chip, buffer, chip type and address menus stay disabled.
   [[nodiscard]] bool operationRunning() const { return operationRunning_; }
 
  protected:
@@ -117,6 +117,8 @@ class TForm1 : public QMainWindow {
   // Runs a chip command under the guard that keeps every other command out of it.
   void runOperation(const std::function<void()>& work);
   void setChipMenuEnabled(bool enabled);
+  void setCommandMenusEnabled(bool enabled);
+  void showUnopenableProgrammer(bool present);
   void writeChip(bool erase, bool fast);
   void showProgressFull();
   void hideProgress();
@@ -137,6 +139,9 @@ class TForm1 : public QMainWindow {
   QFrame* Panel1 = nullptr;
   view::HexEditor* MPHexEditor1 = nullptr;
   QAction* N1 = nullptr;
+  QAction* N4 = nullptr;
+  QAction* N14 = nullptr;
+  QAction* N18 = nullptr;
   std::array<QAction*, chip::chipCatalogue.size()> chipTypeItems_{};
   QAction* mA0 = nullptr;
   QAction* mA1 = nullptr;

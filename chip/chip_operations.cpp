@@ -40,6 +40,7 @@ bool ChipOperations::readAll(std::uint8_t family) {
   host_.setProgressVisible(true);
   host_.setProgressMaximum(static_cast<int>(capacity() / blockBytes));
   const bool complete = readBlocks(*channel, family);
+  if (complete) images_.chipImageKnown = true;
   channel.reset();  // closes the device
   host_.setProgressVisible(false);
   host_.setProgressPosition(0);
@@ -106,6 +107,7 @@ bool ChipOperations::sendPages(ReportChannel& channel, std::uint8_t family, bool
     if (!sendPage(channel, report, family, select, erase, page)) return false;
     if (host_.stopRequested()) return false;
   }
+  images_.chipImageKnown = true;  // every page not sent was already known to match
   return true;
 }
 
@@ -138,7 +140,7 @@ void ChipOperations::MakeDiff(std::size_t pageSize) {
     const bool same =
         std::equal(images_.EditImage.begin() + offset, images_.EditImage.begin() + offset + size,
                    images_.ChipImage.begin() + offset);
-    images_.PageDirtyMap[page] = same ? 0 : 1;
+    images_.PageDirtyMap[page] = same && images_.chipImageKnown ? 0 : 1;
   }
 }
 

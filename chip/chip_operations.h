@@ -27,7 +27,8 @@ class ChipOperations {
   // from what the chip is known to hold. Each confirmed page updates ChipImage.
   void uWriteBuffer(bool erase, bool fast);
   void uWriteBufferSmall(bool erase, bool fast);
-  // Marks the pages of `pageSize` bytes where EditImage and ChipImage differ.
+  // Marks the pages of `pageSize` bytes where EditImage and ChipImage differ; every page while
+  // the chip's content is not known.
   void MakeDiff(std::size_t pageSize);
 
   // One exchange each; the command code tells the family.

@@ -13,7 +13,10 @@ void clearAllImages(ImageStore& store) {
   std::ranges::fill(store.EditImage, clearedByte);
   std::ranges::fill(store.ChipImage, clearedByte);
   std::ranges::fill(store.PageDirtyMap, 0);
+  store.chipImageKnown = true;
 }
+
+void forgetChipImage(ImageStore& store) { store.chipImageKnown = false; }
 
 void clearEditImage(ImageStore& store) { std::ranges::fill(store.EditImage, clearedByte); }
 

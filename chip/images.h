@@ -24,6 +24,9 @@ struct ImageStore {
   std::array<std::uint8_t, pageMapEntries> PageDirtyMap{};
   std::int32_t ChipCapacity = chipCatalogue[startChipIndex].capacity;
   std::uint8_t ChipFamily = chipCatalogue[startChipIndex].family;
+  // False once the pins address another chip: until a read, a completed write or an erase
+  // tells what it holds, a fast write must send every page.
+  bool chipImageKnown = true;
 
   [[nodiscard]] std::span<std::uint8_t> editInUse() {
     return std::span(EditImage).first(static_cast<std::size_t>(ChipCapacity));
@@ -35,8 +38,12 @@ struct ImageStore {
 
 ImageStore& programImages();
 
-// What a chip type selection does to the images: both cleared, no page marked.
+// What a chip type selection does to the images: both cleared, no page marked, and the new
+// chip taken to be blank.
 void clearAllImages(ImageStore& store);
+
+// After a pin option changed: ChipImage describes the chip at the old address.
+void forgetChipImage(ImageStore& store);
 
 void clearEditImage(ImageStore& store);
 

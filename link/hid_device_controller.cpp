@@ -2,13 +2,17 @@
 
 #include <algorithm>
 
+#include "programmer_identity.h"
+
 namespace hidlink {
 
+// The watcher starts before the first listing: a device plugged in between the two is then
+// either listed or heard of, never missed.
 HidDeviceController::HidDeviceController(HidBackend& backend, QObject* parent)
     : QObject(parent), backend_(backend) {
-  for (HidDeviceInfo& info : backend_.enumerate())
-    devices_.push_back(std::make_unique<HidDevice>(std::move(info)));
   backend_.setChangeHandler([this] { refresh(); });
+  for (HidDeviceInfo& info : openablePresent())
+    devices_.push_back(std::make_unique<HidDevice>(std::move(info)));
   QMetaObject::invokeMethod(this, &HidDeviceController::deviceChange, Qt::QueuedConnection);
 }
 
@@ -38,10 +42,32 @@ void HidDeviceController::release(HidDevice* device) {
 }
 
 void HidDeviceController::refresh() {
-  const std::vector<HidDeviceInfo> present = backend_.enumerate();
+  const std::vector<HidDeviceInfo> unopenableBefore = unopenable_;
+  const std::vector<HidDeviceInfo> present = openablePresent();
   const bool removed = markRemoved(present);
   const bool arrived = addArrivals(present);
-  if (removed || arrived) emit deviceChange();
+  if (removed || arrived || unopenable_ != unopenableBefore) emit deviceChange();
+}
+
+// Listing does not open a device on every platform, but a device we cannot open is of no use.
+// Only the programmer's IDs are tried, and only until listed, so a listing stays cheap.
+std::vector<HidDeviceInfo> HidDeviceController::openablePresent() {
+  std::vector<HidDeviceInfo> present = backend_.enumerate();
+  unopenable_.clear();
+  std::erase_if(present, [this](const HidDeviceInfo& info) {
+    const bool needsTest = info.vendorId == programmerVendorId &&
+                           info.productId == programmerProductId && !isListed(info);
+    if (!needsTest || backend_.open(info.path) != nullptr) return false;
+    unopenable_.push_back(info);
+    return true;
+  });
+  return present;
+}
+
+bool HidDeviceController::isListed(const HidDeviceInfo& info) const {
+  return std::ranges::any_of(devices_, [&info](const auto& device) {
+    return device->pluggedIn_ && device->info_ == info;
+  });
 }
 
 // A device that went away is kept, marked unplugged, while it is checked out; the others
@@ -63,10 +89,7 @@ bool HidDeviceController::markRemoved(const std::vector<HidDeviceInfo>& present)
 bool HidDeviceController::addArrivals(const std::vector<HidDeviceInfo>& present) {
   bool changed = false;
   for (const HidDeviceInfo& info : present) {
-    const bool listed = std::ranges::any_of(devices_, [&info](const auto& device) {
-      return device->pluggedIn_ && device->info_ == info;
-    });
-    if (listed) continue;
+    if (isListed(info)) continue;
     devices_.push_back(std::make_unique<HidDevice>(info));
     changed = true;
   }

@@ -32,7 +32,9 @@ class HidDevice : public QObject {
 
 // The window's view of the HID devices: a list in the platform's order, later arrivals after
 // the devices already listed, and a notice each time the set changes. The first notice is
-// posted on creation and arrives once the event loop runs, whatever is attached.
+// posted on creation and arrives once the event loop runs, whatever is attached. A device
+// with the programmer's vendor and product ID that cannot be opened is not listed; it is
+// tried again at each change, so access granted meanwhile lists it at the next notice.
 class HidDeviceController : public QObject {
   Q_OBJECT
 
@@ -43,6 +45,8 @@ class HidDeviceController : public QObject {
   ~HidDeviceController() override;
 
   [[nodiscard]] std::vector<const HidDevice*> devices() const;
+  // Present, but left out of the list because opening them failed.
+  [[nodiscard]] const std::vector<HidDeviceInfo>& unopenable() const { return unopenable_; }
 
   // Offers the devices not yet checked out to `test` in list order and checks out the first
   // one it accepts. Null when none is accepted.
@@ -57,11 +61,15 @@ class HidDeviceController : public QObject {
 
  private:
   void refresh();
+  // The backend's listing without the entries that need the open test and fail it.
+  [[nodiscard]] std::vector<HidDeviceInfo> openablePresent();
+  [[nodiscard]] bool isListed(const HidDeviceInfo& info) const;
   [[nodiscard]] bool markRemoved(const std::vector<HidDeviceInfo>& present);
   [[nodiscard]] bool addArrivals(const std::vector<HidDeviceInfo>& present);
 
   HidBackend& backend_;
   std::vector<std::unique_ptr<HidDevice>> devices_;
+  std::vector<HidDeviceInfo> unopenable_;
 };
 
 }  // namespace hidlink

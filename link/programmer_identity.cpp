@@ -4,8 +4,9 @@
 
 namespace hidlink {
 
-bool IsProgrammerDevice(const HidDevice& device) {
-  const HidDeviceInfo& info = device.info();
+bool IsProgrammerDevice(const HidDevice& device) { return hasProgrammerIdentity(device.info()); }
+
+bool hasProgrammerIdentity(const HidDeviceInfo& info) {
   // The IDs first: on some platforms the usage costs a look at the device itself.
   return info.vendorId == programmerVendorId && info.productId == programmerProductId &&
          info.usage == programmerUsage && info.usagePage == programmerUsagePage;

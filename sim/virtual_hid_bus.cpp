@@ -25,6 +25,7 @@ struct VirtualHidBus::Device {
   hidlink::HidDeviceInfo info;
   std::shared_ptr<VirtualProgrammer> programmer;  // none for a decoy
   bool plugged = true;
+  bool openRefused = false;
   VirtualHidBus* bus = nullptr;  // none once unplugged or the bus is gone
   std::deque<Pending> answers;
   bool waitsWholeTimeout = false;  // for the answer to the last request
@@ -165,8 +166,13 @@ std::vector<hidlink::HidDeviceInfo> VirtualHidBus::enumerate() {
 std::unique_ptr<hidlink::HidConnection> VirtualHidBus::open(const std::string& path) {
   const auto found =
       std::ranges::find_if(devices_, [&](const auto& device) { return device->info.path == path; });
-  if (found == devices_.end()) return nullptr;
+  if (found == devices_.end() || (*found)->openRefused) return nullptr;
   return std::make_unique<VirtualConnection>(*found, connections_);
+}
+
+void VirtualHidBus::refuseOpen(const std::string& path, bool refuse) {
+  for (const auto& device : devices_)
+    if (device->info.path == path) device->openRefused = refuse;
 }
 
 void VirtualHidBus::setChangeHandler(std::function<void()> handler) {
@@ -174,6 +180,7 @@ void VirtualHidBus::setChangeHandler(std::function<void()> handler) {
 }
 
 void VirtualHidBus::postChangeNotice() {
+  if (!changeHandler_) return;
   QMetaObject::invokeMethod(
       &noticeContext_,
       [this] {

@@ -39,6 +39,7 @@ inline constexpr DeviceIdentity otherUsageIdentity{0x16C0, 0x0480, 0xFFAB, 0x000
 // waits the whole timeout. An answer that comes later than the timeout stays queued for the
 // next read, as on a real device, even one on a later connection to the same plug. A decoy
 // opens, takes every write and never answers.
+// A change while no handler is set is not heard later, as with a watcher not yet started.
 class VirtualHidBus : public hidlink::HidBackend {
  public:
   VirtualHidBus();
@@ -53,6 +54,9 @@ class VirtualHidBus : public hidlink::HidBackend {
   // False when nothing is plugged at `path`. Open connections to it fail from then on.
   bool unplug(const std::string& path);
   [[nodiscard]] bool isPlugged(const std::string& path) const;
+  // While refused, opening `path` fails, as a hidraw node without access rights does; the
+  // device stays listed. Changing it raises no notice (a rule takes effect on the next one).
+  void refuseOpen(const std::string& path, bool refuse);
 
   std::vector<hidlink::HidDeviceInfo> enumerate() override;
   std::unique_ptr<hidlink::HidConnection> open(const std::string& path) override;

@@ -47,8 +47,9 @@ class InsertCommand : public QUndoCommand {
   InsertCommand(HexDocument& document, qsizetype offset, QByteArray bytes)
       : document_(document), offset_(offset), bytes_(std::move(bytes)) {}
   void redo() override {
+    // Only an overwrite marks a byte: an inserted one has no earlier value it differs from.
     document_.insertRaw(offset_, bytes_,
-                        std::vector<bool>(static_cast<std::size_t>(bytes_.size()), true));
+                        std::vector<bool>(static_cast<std::size_t>(bytes_.size()), false));
   }
   void undo() override { document_.removeRaw(offset_, bytes_.size()); }
 
@@ -75,10 +76,15 @@ class RemoveCommand : public QUndoCommand {
   std::vector<bool> marks_;
 };
 
-HexDocument::HexDocument(QObject* parent) : QObject(parent) {}
+// Any step of the history, whatever command made it, changes the data: pushed, merged, undone
+// or redone. Edit commands added later inherit the flag without a line of their own.
+HexDocument::HexDocument(QObject* parent) : QObject(parent) {
+  connect(&undo_, &QUndoStack::indexChanged, this, [this] { modified_ = true; });
+}
 
 void HexDocument::load(QByteArray bytes) {
   undo_.clear();
+  modified_ = false;
   bytes_ = std::move(bytes);
   marks_.assign(static_cast<std::size_t>(bytes_.size()), false);
   emit reloaded();
@@ -100,7 +106,9 @@ void HexDocument::markSaved(const QString& name) {
   fileName_ = name;
   readOnly_ = false;
   undo_.clear();
+  modified_ = false;
   std::fill(marks_.begin(), marks_.end(), false);
+  emit marksCleared();
 }
 
 bool HexDocument::overwriteByte(qsizetype offset, std::uint8_t value) {

@@ -14,6 +14,8 @@ namespace view {
 // The bytes the hex view shows and edits: N of them, one changed mark per byte, the undo
 // history, the modified state, and the file name and read-only flag of the last file.
 // Every edit goes through the undo stack, so undo and redo restore bytes and marks alike.
+// The modified state is a flag of its own, not the stack's clean point: an edit undone is
+// still a change since the load, and the backup rule must see it.
 class HexDocument : public QObject {
   Q_OBJECT
 
@@ -30,7 +32,7 @@ class HexDocument : public QObject {
   [[nodiscard]] bool isMarked(qsizetype offset) const {
     return marks_[static_cast<std::size_t>(offset)];
   }
-  [[nodiscard]] bool isModified() const { return !undo_.isClean(); }
+  [[nodiscard]] bool isModified() const { return modified_; }
   [[nodiscard]] QUndoStack& undoStack() { return undo_; }
 
   [[nodiscard]] const QString& fileName() const { return fileName_; }
@@ -48,7 +50,8 @@ class HexDocument : public QObject {
   [[nodiscard]] bool loadFromStream(QIODevice& stream);
   // Writes all N bytes at the device's position. False when fewer were stored.
   [[nodiscard]] bool saveToStream(QIODevice& stream) const;
-  // After a save: the name is the document's from now on, and it is clean and writable.
+  // After a save: the name is the document's from now on, and it is clean and writable. The
+  // marks go, so views redraw (marksCleared); the bytes did not change, so no change notice.
   void markSaved(const QString& name);
 
   // Edits. Each returns false and changes nothing when locked or out of range; an overwrite
@@ -65,6 +68,8 @@ class HexDocument : public QObject {
   void changed();
   // The whole content was replaced: views put the caret back on the first byte.
   void reloaded();
+  // Every changed mark was dropped while the bytes stayed as they were.
+  void marksCleared();
 
  private:
   friend class OverwriteCommand;
@@ -80,6 +85,7 @@ class HexDocument : public QObject {
   QUndoStack undo_;
   QString fileName_ = noFileName;
   bool readOnly_ = true;
+  bool modified_ = false;
   bool locked_ = false;
 };
 

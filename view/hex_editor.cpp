@@ -44,6 +44,7 @@ HexEditor::HexEditor(HexDocument& document, QWidget* parent)
   layout_.setDocumentSize(document_.size());
   connect(&document_, &HexDocument::changed, this, &HexEditor::documentChanged);
   connect(&document_, &HexDocument::reloaded, this, &HexEditor::documentReloaded);
+  connect(&document_, &HexDocument::marksCleared, viewport(), qOverload<>(&QWidget::update));
   updateScrollBars();
 }
 

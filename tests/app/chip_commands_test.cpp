@@ -5,11 +5,15 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/panel_status_bar.h"
 #include "app/tform1.h"
+#include "app/ui_texts.h"
 #include "chip/operation_texts.h"
 #include "support/programmer_on_bus.h"
 #include "support/qt_printers.h"
@@ -76,6 +80,21 @@ class ChipCommands : public testing::Test {
   std::vector<std::uint8_t> editImage() {
     const auto& image = form->images().EditImage;
     return {image.begin(), image.begin() + form->images().ChipCapacity};
+  }
+  std::vector<std::uint8_t> chipImage() {
+    const auto& image = form->images().ChipImage;
+    return {image.begin(), image.begin() + form->images().ChipCapacity};
+  }
+  QString panel(int i) { return form->statusPanels()->panelText(i); }
+  std::vector<qsizetype> markedBytes() {
+    std::vector<qsizetype> marked;
+    for (qsizetype i = 0; i < form->document().size(); ++i)
+      if (form->document().isMarked(i)) marked.push_back(i);
+    return marked;
+  }
+  // A user's edit of one byte of the view.
+  void editByte(qsizetype offset) {
+    ASSERT_TRUE(form->document().overwriteByte(offset, form->document().byteAt(offset) ^ 0xFF));
   }
 };
 
@@ -186,6 +205,120 @@ TEST_F(ChipCommands, BlankCheckShowsTheBarFullWhileItsSingleExchangeRuns) {
   EXPECT_EQ(dialogs.messages.size(), 1);
   EXPECT_TRUE(bar()->isHidden());
   EXPECT_EQ(bar()->value(), 0);
+}
+
+TEST_F(ChipCommands, ASuccessfulReadOffersTheSaveDialogAndCancellingLeavesBothImagesAsRead) {
+  editByte(3);
+  item("mRead")->trigger();  // no file chosen: the save dialog is cancelled
+  EXPECT_EQ(dialogs.saveSetups.size(), 1u);
+  EXPECT_TRUE(dialogs.errors.isEmpty());
+  EXPECT_EQ(editImage(), contents);
+  EXPECT_EQ(chipImage(), contents);
+  EXPECT_EQ(viewBytes(), contents);
+  EXPECT_TRUE(markedBytes().empty());
+}
+
+TEST_F(ChipCommands, OperationsGreyTheMenusTheyRefuseAndLeaveExitUsable) {
+  const std::vector<const char*> refused{"N1", "N4", "N14", "N18"};
+  std::vector<bool> enabledDuring;
+  duringNextEvents([&] {
+    for (const char* name : refused) enabledDuring.push_back(item(name)->isEnabled());
+    EXPECT_TRUE(item("N11")->isEnabled());
+  });
+  item("mRead")->trigger();
+  EXPECT_EQ(enabledDuring, std::vector<bool>(refused.size(), false));
+  for (const char* name : refused) EXPECT_TRUE(item(name)->isEnabled()) << name;
+}
+
+struct WriteOutcomeCase {
+  const char* name;
+  std::optional<std::size_t> failingPage;
+  friend void PrintTo(const WriteOutcomeCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class WriteOutcome : public ChipCommands, public testing::WithParamInterface<WriteOutcomeCase> {};
+
+// A completed write reloads the view, so the marks go; a failed one leaves the view alone.
+TEST_P(WriteOutcome, MarksGoOnlyWithACompletedWrite) {
+  editByte(100);
+  editByte(20000);
+  const std::vector<std::uint8_t> edited = viewBytes();
+  if (GetParam().failingPage) device.noAnswerAt(*GetParam().failingPage);
+  dialogs.answers = {true};
+  item("mWriteBuffer")->trigger();
+
+  EXPECT_EQ(dialogs.messages.size(), GetParam().failingPage ? 1 : 0);
+  EXPECT_EQ(viewBytes(), edited);
+  const std::vector<qsizetype> stillMarked{100, 20000};
+  EXPECT_EQ(markedBytes(), GetParam().failingPage ? stillMarked : std::vector<qsizetype>{});
+  EXPECT_TRUE(bar()->isHidden());
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, WriteOutcome,
+                         testing::Values(WriteOutcomeCase{"Completed", std::nullopt},
+                                         WriteOutcomeCase{"FailingAtPage5", 5}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ChipCommands, UnpluggedDuringAReadShowsTheMessageThenDisconnectedOnceTheReadEnds) {
+  device.unplugAt(10);
+  item("mRead")->trigger();
+  EXPECT_EQ(dialogs.messages, QStringList{QString::fromUtf8(chip::noAnswerText)});
+  EXPECT_TRUE(dialogs.saveSetups.empty());
+  QTRY_COMPARE(panel(3), QString::fromUtf8(ui::disconnectedText));
+  EXPECT_FALSE(form->DeviceActive());
+  EXPECT_FALSE(item("N1")->isEnabled());
+  EXPECT_TRUE(item("N4")->isEnabled()) << "only the chip menu follows the programmer";
+  EXPECT_FALSE(form->operationRunning());
+}
+
+TEST_F(ChipCommands, ChecksumComparisonChangesNeitherImageNorTheChecksumPanel) {
+  item("mRead")->trigger();
+  editByte(7);
+  const std::vector<std::uint8_t> edit = editImage();
+  const std::vector<std::uint8_t> chip = chipImage();
+  const std::vector<std::uint8_t> view = viewBytes();
+  const QString checksum = panel(2);
+
+  item("mCompareCS")->trigger();
+  EXPECT_EQ(dialogs.messages.size(), 1);
+  EXPECT_EQ(editImage(), edit);
+  EXPECT_EQ(chipImage(), chip);
+  EXPECT_EQ(viewBytes(), view);
+  EXPECT_EQ(markedBytes(), std::vector<qsizetype>{7});
+  EXPECT_EQ(panel(2), checksum);
+}
+
+// "A0" addresses another chip: the image of the first says nothing about it.
+TEST_F(ChipCommands, FastWriteAfterAnA0ToggleSendsEveryPageUntilAReadMakesTheChipKnown) {
+  constexpr std::size_t pages = 32768 / 32;
+  const sim::EepromChip& other = device.programmer().attach(
+      sim::EepromChip(chip::chipCatalogue[7], 0b001, std::vector<std::uint8_t>(32768, 0x00)));
+  item("mRead")->trigger();
+  ASSERT_EQ(editImage(), contents);
+
+  item("mA0")->trigger();
+  editByte(100);
+  device.clearLog();
+  dialogs.answers = {true};
+  item("mFastWrite")->trigger();
+  EXPECT_EQ(device.requests().size(), pages);
+  EXPECT_TRUE(dialogs.messages.isEmpty());
+  EXPECT_TRUE(std::ranges::equal(other.contents(), editImage()));
+
+  device.clearLog();
+  dialogs.answers = {true};
+  item("mFastWrite")->trigger();
+  EXPECT_TRUE(device.requests().empty()) << "known again after the completed write";
+
+  item("mA0")->trigger();
+  item("mRead")->trigger();
+  editByte(5000);
+  device.clearLog();
+  dialogs.answers = {true};
+  item("mFastWrite")->trigger();
+  ASSERT_EQ(device.requests().size(), 1u) << "known again after the read";
+  EXPECT_EQ(device.requests().front()[3], 0x13);  // the page at 0x1380
+  EXPECT_EQ(device.requests().front()[4], 0x80);
 }
 
 }  // namespace

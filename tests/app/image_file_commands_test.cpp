@@ -155,6 +155,7 @@ struct SaveCase {
   bool readChip;       // then the view reloaded by a read, and the save is the read's offer
   const char* saveAs;  // dump.bin and other.bin exist, and dump.bin.bak from an earlier save
   bool backupMade;
+  bool undoEdit = false;  // the edit undone again before the save
   friend void PrintTo(const SaveCase& c, std::ostream* out) { *out << c.name; }
 };
 
@@ -172,6 +173,9 @@ TEST_P(SaveCommand, WritesTheViewAndBacksUpOnlyUnderTheRule) {
   if (c.loadDump) load(dump);
   if (c.edit) {
     ASSERT_TRUE(form.document().overwriteByte(7, 0x77));
+  }
+  if (c.undoEdit) {
+    ASSERT_TRUE(form.document().undo());
   }
   if (c.readChip) read(3);
   const QByteArray view = form.document().bytes();
@@ -203,6 +207,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(SaveCase{"AfterAReadExactlyTheChipsSize", false, false, true, "new.bin", false},
                     SaveCase{"AnotherExistingName", true, true, false, "other.bin", false},
                     SaveCase{"SameNameAfterAnEdit", true, true, false, "dump.bin", true},
+                    SaveCase{"SameNameAfterAnEditUndone", true, true, false, "dump.bin", true,
+                             true},
                     SaveCase{"SameNameWithoutAnEdit", true, false, false, "dump.bin", false},
                     SaveCase{"EditThenReadThenSaveAtTheOffer", true, true, true, "dump.bin", false},
                     SaveCase{"NameDifferingOnlyInCase", true, true, false, "DUMP.bin", false}),

@@ -3,14 +3,20 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
+#include <utility>
+#include <vector>
 
 #include "app/application_title.h"
 #include "app/error_box_text.h"
@@ -161,6 +167,54 @@ TEST_F(FileDialog, TypedNameGetsTheSuffixAndTheChosenFilterComesBackNextTime) {
   });
   EXPECT_FALSE(dialogs.chooseSaveFile(choice));
   EXPECT_EQ(offeredFilter, QStringLiteral("All Files(*.*)"));
+}
+
+// Whatever the session's locale, the columns read in the program's, and none is cut short.
+TEST_F(FileDialog, ColumnsReadInTheDefaultLocaleAndNoneIsCutShort) {
+  const QLocale before;
+  const QLocale russian(QLocale::Russian, QLocale::Russia);
+  QLocale::setDefault(russian);
+  QFile sized(folder.filePath(QStringLiteral("dump.bin")));
+  ASSERT_TRUE(sized.open(QIODevice::WriteOnly));
+  ASSERT_EQ(sized.write(QByteArray(300, '\0')), 300);
+  sized.close();
+  ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("sub")));
+  QString size;
+  QString folderType;
+  QString date;
+  std::vector<std::pair<int, int>> widthAndNeed;
+  whenShown<QFileDialog>([&](QFileDialog* dialog) {
+    auto* details = dialog->findChild<QTreeView*>();
+    if (details == nullptr) return dialog->reject();
+    const auto cellOf = [details](const char* name, int column) {
+      const QModelIndex root = details->rootIndex();
+      for (int row = 0; row < details->model()->rowCount(root); ++row) {
+        const QModelIndex index = details->model()->index(row, column, root);
+        if (index.siblingAtColumn(0).data().toString() == QLatin1String(name)) return index;
+      }
+      return QModelIndex();
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return cellOf("sub", 0).isValid(); }));
+    size = cellOf("dump.bin", 1).data().toString();
+    folderType = cellOf("sub", 2).data().toString();
+    date = cellOf("dump.bin", 3).data().toString();
+    for (const char* name : {"dump.bin", "sub"})
+      for (int column = 1; column < 4; ++column) {
+        const QModelIndex index = cellOf(name, column);
+        widthAndNeed.emplace_back(
+            details->visualRect(index).width(),
+            details->fontMetrics().horizontalAdvance(index.data().toString()));
+      }
+    dialog->reject();
+  });
+  EXPECT_FALSE(dialogs.chooseOpenFile(choice));
+  QLocale::setDefault(before);
+
+  EXPECT_EQ(size, russian.formattedDataSize(300, 2, QLocale::DataSizeTraditionalFormat));
+  EXPECT_EQ(folderType, QString::fromUtf8("Папка"));
+  EXPECT_EQ(date, russian.toString(QFileInfo(sized).lastModified(), QLocale::ShortFormat));
+  ASSERT_EQ(widthAndNeed.size(), 6u);
+  for (const auto& [width, need] : widthAndNeed) EXPECT_GE(width, need);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 #include <QSignalSpy>
+#include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -110,6 +113,73 @@ TEST_F(Controller, CheckedOutDeviceStaysListedUnpluggedUntilReleased) {
 
   controller.release(held);
   EXPECT_TRUE(controller.devices().empty());
+}
+
+// Counts the opens of each path, as the machine would see them.
+class CountingBus : public sim::VirtualHidBus {
+ public:
+  std::map<std::string, int> opens;
+  std::unique_ptr<hidlink::HidConnection> open(const std::string& path) override {
+    ++opens[path];
+    return VirtualHidBus::open(path);
+  }
+};
+
+TEST(ControllerOpenTest, OnlyUnlistedEntriesWithTheProgrammersIdsAreOpenedAndRefusedOnesLeftOut) {
+  CountingBus bus;
+  const std::string keyboard = bus.plugDecoy(sim::keyboardIdentity);
+  const std::string lookalike = bus.plugDecoy(sim::otherUsageIdentity);  // same IDs
+  const std::string locked = bus.plugProgrammer(std::make_shared<sim::VirtualProgrammer>());
+  bus.refuseOpen(locked, true);
+  HidDeviceController controller(bus);
+  EXPECT_EQ(listedPaths(controller), (std::vector{keyboard, lookalike}));
+  ASSERT_EQ(controller.unopenable().size(), 1u);
+  EXPECT_EQ(controller.unopenable().front().path, locked);
+  EXPECT_EQ(bus.opens, (std::map<std::string, int>{{lookalike, 1}, {locked, 1}}));
+
+  QSignalSpy notices(&controller, &HidDeviceController::deviceChange);
+  ASSERT_TRUE(notices.wait());  // the first notice
+  bus.refuseOpen(locked, false);
+  (void)bus.plugDecoy(sim::keyboardIdentity);  // any later notice tries it again
+  ASSERT_TRUE(notices.wait());
+  EXPECT_EQ(listedPaths(controller).size(), 4u);
+  EXPECT_TRUE(controller.unopenable().empty());
+  EXPECT_EQ(bus.opens, (std::map<std::string, int>{{lookalike, 1}, {locked, 2}}))
+      << "a listed device is not opened again";
+}
+
+// A refused programmer coming or going is a change of its own: the window must hear of it.
+TEST(ControllerOpenTest, ARefusedArrivalIsNoticed) {
+  sim::VirtualHidBus bus;
+  HidDeviceController controller(bus);
+  QSignalSpy notices(&controller, &HidDeviceController::deviceChange);
+  ASSERT_TRUE(notices.wait());
+  const std::string locked = bus.plugProgrammer(std::make_shared<sim::VirtualProgrammer>());
+  bus.refuseOpen(locked, true);
+  ASSERT_TRUE(notices.wait());
+  EXPECT_TRUE(controller.devices().empty());
+  EXPECT_EQ(controller.unopenable().size(), 1u);
+  ASSERT_TRUE(bus.unplug(locked));
+  ASSERT_TRUE(notices.wait());
+  EXPECT_TRUE(controller.unopenable().empty());
+}
+
+// The moment between the first listing and the watcher's start: a device plugged in then.
+class BusPluggedAsTheWatcherStarts : public sim::VirtualHidBus {
+ public:
+  std::string pluggedPath;
+  void setChangeHandler(std::function<void()> handler) override {
+    if (handler && pluggedPath.empty())
+      pluggedPath = plugProgrammer(std::make_shared<sim::VirtualProgrammer>());
+    VirtualHidBus::setChangeHandler(std::move(handler));
+  }
+};
+
+TEST(ControllerStart, ADevicePluggedInWhileTheWatcherStartsIsListed) {
+  BusPluggedAsTheWatcherStarts bus;
+  HidDeviceController controller(bus);
+  ASSERT_FALSE(bus.pluggedPath.empty());
+  EXPECT_EQ(listedPaths(controller), std::vector{bus.pluggedPath});
 }
 
 }  // namespace

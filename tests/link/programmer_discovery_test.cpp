@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
 #include <map>
@@ -140,5 +141,46 @@ INSTANTIATE_TEST_SUITE_P(
             "programmer1",
             {{true, "keyboard", "programmer1", true}, {false, "keyboard", "programmer1", true}}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Without access rights the programmer is of no use: not held, and the tooltip says why.
+TEST(UnopenableProgrammer, IsNotHeldAndTheTooltipSaysWhyUntilANoticeFindsItOpenable) {
+  sim::VirtualHidBus bus;
+  ScriptedDialogs dialogs;
+  const std::string locked = bus.plugProgrammer(std::make_shared<sim::VirtualProgrammer>());
+  bus.refuseOpen(locked, true);
+  TForm1 form(bus, dialogs);
+  auto* controller = form.findChild<hidlink::HidDeviceController*>(QStringLiteral("HidCtl"));
+  ASSERT_NE(controller, nullptr);
+  QSignalSpy notices(controller, &hidlink::HidDeviceController::deviceChange);
+  auto* chipMenu = form.findChild<QAction*>(QStringLiteral("N1"));
+  ASSERT_NE(chipMenu, nullptr);
+  const QLabel* panel3 = form.statusPanels()->panel(3);
+
+  ASSERT_TRUE(notices.wait());
+  EXPECT_EQ(panel3->text(), QString::fromUtf8(ui::disconnectedText));
+  EXPECT_FALSE(chipMenu->isEnabled());
+  EXPECT_FALSE(form.DeviceActive());
+  EXPECT_EQ(panel3->toolTip(), QString::fromUtf8(ui::unopenableProgrammerHint));
+
+  bus.refuseOpen(locked, false);
+  (void)bus.plugDecoy(sim::keyboardIdentity);  // the next notice, whatever brings it
+  ASSERT_TRUE(notices.wait());
+  EXPECT_EQ(panel3->text(), QString::fromUtf8(ui::connectedText));
+  EXPECT_TRUE(chipMenu->isEnabled());
+  ASSERT_NE(form.programmerDevice(), nullptr);
+  EXPECT_EQ(form.programmerDevice()->path(), locked);
+  EXPECT_EQ(panel3->toolTip(), QString());
+}
+
+TEST(UnopenableProgrammer, NoTooltipForAnUnopenableLookalike) {
+  sim::VirtualHidBus bus;
+  ScriptedDialogs dialogs;
+  bus.refuseOpen(bus.plugDecoy(sim::otherUsagePageIdentity), true);
+  TForm1 form(bus, dialogs);
+  auto* controller = form.findChild<hidlink::HidDeviceController*>(QStringLiteral("HidCtl"));
+  QSignalSpy notices(controller, &hidlink::HidDeviceController::deviceChange);
+  ASSERT_TRUE(notices.wait());
+  EXPECT_EQ(form.statusPanels()->panel(3)->toolTip(), QString());
+}
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <QBuffer>
 #include <QSignalSpy>
+#include <functional>
+#include <string>
 
 #include "view/hex_document.h"
 
@@ -30,7 +32,7 @@ TEST(HexDocument, OverwriteMarksTheByteAndUndoRestoresValueAndMark) {
   ASSERT_TRUE(document.undo());
   EXPECT_EQ(document.byteAt(5), 0xFF);
   EXPECT_FALSE(document.isMarked(5));
-  EXPECT_FALSE(document.isModified());
+  EXPECT_TRUE(document.isModified()) << "an undone edit is still a change since the load";
   ASSERT_TRUE(document.redo());
   EXPECT_EQ(document.byteAt(5), 0x1F);
   EXPECT_EQ(changes.count(), 4);
@@ -99,6 +101,59 @@ TEST(HexDocument, LoadKeepsFileNameAndFlagWhileSaveMarksClean) {
   EXPECT_FALSE(document.isMarked(0));
   EXPECT_FALSE(document.undoStack().canUndo());
   EXPECT_EQ(document.fileName(), QStringLiteral("/tmp/x.bin"));
+}
+
+struct HistoryCase {
+  const char* name;
+  std::function<bool(view::HexDocument&)> edit;
+  friend void PrintTo(const HistoryCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class ModifiedState : public testing::TestWithParam<HistoryCase> {
+ protected:
+  view::HexDocument document;
+  void SetUp() override { document.load(QByteArray(4, '\0')); }
+};
+
+// Whatever moves the history, edit, undo or redo, leaves the document modified; only a load
+// or a save clears it.
+TEST_P(ModifiedState, SetByEditUndoAndRedoAndClearedOnlyByALoadOrASave) {
+  ASSERT_TRUE(GetParam().edit(document));
+  EXPECT_TRUE(document.isModified());
+  ASSERT_TRUE(document.undo());
+  EXPECT_TRUE(document.isModified()) << "after undo";
+  document.load(QByteArray(4, '\0'));
+  EXPECT_FALSE(document.isModified()) << "after a load";
+
+  ASSERT_TRUE(GetParam().edit(document));
+  ASSERT_TRUE(document.undo());
+  document.markSaved(QStringLiteral("/tmp/x.bin"));
+  EXPECT_FALSE(document.isModified()) << "after a save";
+
+  document.load(QByteArray(4, '\0'));
+  ASSERT_TRUE(GetParam().edit(document));
+  ASSERT_TRUE(document.undo());
+  ASSERT_TRUE(document.redo());
+  EXPECT_TRUE(document.isModified()) << "after redo";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryEdit, ModifiedState,
+    testing::Values(HistoryCase{"Overwrite", [](auto& d) { return d.overwriteByte(0, 0x01); }},
+                    HistoryCase{"Insert", [](auto& d) { return d.insertBytes(1, "x"); }},
+                    HistoryCase{"Remove", [](auto& d) { return d.removeBytes(0, 1); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HexDocument, SaveDropsTheMarksWithoutAChangeNotice) {
+  view::HexDocument document;
+  document.load(QByteArray(4, '\0'));
+  ASSERT_TRUE(document.overwriteByte(2, 0x07));
+  QSignalSpy changes(&document, &view::HexDocument::changed);
+  QSignalSpy cleared(&document, &view::HexDocument::marksCleared);
+  document.markSaved(QStringLiteral("/tmp/x.bin"));
+  EXPECT_FALSE(document.isMarked(2));
+  EXPECT_EQ(cleared.count(), 1);
+  EXPECT_EQ(changes.count(), 0);
 }
 
 }  // namespace

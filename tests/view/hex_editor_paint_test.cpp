@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QScreen>
 #include <QTest>
 
 #include "support/qt_printers.h"
@@ -26,6 +28,16 @@ class Painted : public testing::Test {
   }
   QImage shot() {
     return editor.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  }
+  // What the window shows once pending paints are done: grab() would paint afresh, and so
+  // would hide a view that never repaints by itself.
+  QImage onScreen() {
+    QCoreApplication::processEvents();
+    const QRect area(editor.viewport()->mapTo(&editor, QPoint(0, 0)), editor.viewport()->size());
+    return editor.screen()
+        ->grabWindow(editor.winId(), area.x(), area.y(), area.width(), area.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
   }
   QRect byteRect(qsizetype offset, HexColumn column) const {
     return editor.hexLayout().byteRect(offset, column, editor.firstVisibleRow());
@@ -71,6 +83,18 @@ TEST_F(Painted, ChangedBytesArePaleYellowWithMaroonTextAndOthersAlternateBlueAnd
   const QColor blue = ink(image, byteRect(2, HexColumn::hex));  // third column: odd
   EXPECT_EQ(blue.blue(), 255);
   EXPECT_LT(blue.red(), 128);
+}
+
+TEST_F(Painted, ASaveTakesTheChangedColoursOffAtOnce) {
+  QTest::keyClicks(&editor, "1");
+  QTest::keyClick(&editor, Qt::Key_Down);
+  const QColor changedBackground(255, 255, 168);
+  const QRect changed = byteRect(0, HexColumn::hex);
+  ASSERT_GT(count(onScreen(), changed, changedBackground), 0);
+
+  document.markSaved(QStringLiteral("/tmp/saved.bin"));
+  const QImage image = onScreen();
+  EXPECT_EQ(count(image, image.rect(), changedBackground), 0);
 }
 
 TEST_F(Painted, OffsetColumnMarksTheCaretsRow) {

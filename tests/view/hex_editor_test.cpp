@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                                press(w, Qt::Key_Insert);
                                QTest::keyClicks(&w, "AB");
                              },
-                             QByteArray("\xAB\x00\x11\x22\x33", 5), "10000", 1},
+                             QByteArray("\xAB\x00\x11\x22\x33", 5), "00000", 1},
                     EditCase{"InsertModeInsertsCharacters",
                              [](QWidget& w) {
                                press(w, Qt::Key_Right);
@@ -117,14 +117,14 @@ INSTANTIATE_TEST_SUITE_P(
                                press(w, Qt::Key_Tab);
                                QTest::keyClicks(&w, "Z");
                              },
-                             QByteArray("\x00Z\x11\x22\x33", 5), "01000", 1},
+                             QByteArray("\x00Z\x11\x22\x33", 5), "00000", 1},
                     EditCase{"InsertModeAppendsAtTheEnd",
                              [](QWidget& w) {
                                press(w, Qt::Key_Insert);
                                press(w, Qt::Key_End, Qt::ControlModifier);
                                QTest::keyClicks(&w, "9");
                              },
-                             QByteArray("\x00\x11\x22\x33\x90", 5), "00001", 1},
+                             QByteArray("\x00\x11\x22\x33\x90", 5), "00000", 1},
                     EditCase{"DeleteRemovesTheByteAtTheCaret",
                              [](QWidget& w) {
                                press(w, Qt::Key_Tab);
