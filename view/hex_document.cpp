@@ -75,6 +75,44 @@ class RemoveCommand : public QUndoCommand {
   std::vector<bool> marks_;
 };
 
+class PatchCommand : public QUndoCommand {
+ public:
+  PatchCommand(HexDocument& document, std::vector<HexDocument::Patch> patches)
+      : document_(document), patches_(std::move(patches)) {
+    for (const auto& patch : patches_) {
+      old_.push_back(document.bytes().mid(patch.offset, patch.bytes.size()));
+      const auto [first, last] = markRange(document.marks_, patch.offset, patch.bytes.size());
+      oldMarks_.emplace_back(first, last);
+    }
+  }
+  void redo() override {
+    for (std::size_t i = 0; i < patches_.size(); ++i) {
+      const HexDocument::Patch& patch = patches_[i];
+      for (qsizetype k = 0; k < patch.bytes.size(); ++k) {
+        const bool differs = patch.bytes[k] != old_[i][k];
+        const bool mark = differs || oldMarks_[i][static_cast<std::size_t>(k)];
+        document_.marks_[static_cast<std::size_t>(patch.offset + k)] = mark;
+      }
+      document_.bytes_.replace(patch.offset, patch.bytes.size(), patch.bytes);
+    }
+    emit document_.changed();
+  }
+  void undo() override {
+    for (std::size_t i = 0; i < patches_.size(); ++i) {
+      const qsizetype offset = patches_[i].offset;
+      document_.bytes_.replace(offset, old_[i].size(), old_[i]);
+      std::copy(oldMarks_[i].begin(), oldMarks_[i].end(), document_.marks_.begin() + offset);
+    }
+    emit document_.changed();
+  }
+
+ private:
+  HexDocument& document_;
+  std::vector<HexDocument::Patch> patches_;
+  std::vector<QByteArray> old_;
+  std::vector<std::vector<bool>> oldMarks_;
+};
+
 HexDocument::HexDocument(QObject* parent) : QObject(parent) {}
 
 void HexDocument::load(QByteArray bytes) {
@@ -124,6 +162,18 @@ bool HexDocument::redo() {
 bool HexDocument::insertBytes(qsizetype offset, const QByteArray& bytes) {
   if (locked_ || offset < 0 || offset > size() || bytes.isEmpty()) return false;
   undo_.push(new InsertCommand(*this, offset, bytes));
+  return true;
+}
+
+bool HexDocument::overwriteBytes(std::vector<Patch> patches) {
+  if (locked_) return false;
+  bool changes = false;
+  for (const Patch& patch : patches) {
+    if (patch.offset < 0 || patch.bytes.size() > size() - patch.offset) return false;
+    changes = changes || bytes_.sliced(patch.offset, patch.bytes.size()) != patch.bytes;
+  }
+  if (!changes) return false;
+  undo_.push(new PatchCommand(*this, std::move(patches)));
   return true;
 }
 

@@ -56,6 +56,14 @@ class HexDocument : public QObject {
   // undo step, so both nibbles of a typed byte undo together.
   bool overwriteByte(qsizetype offset, std::uint8_t value);
   bool insertBytes(qsizetype offset, const QByteArray& bytes);
+  // Overwrites runs of bytes in place, all of them one undo step and one change notice; the
+  // bytes whose value changes are marked. Refused as a whole when any run leaves the bytes;
+  // no edit when no value changes.
+  struct Patch {
+    qsizetype offset = 0;
+    QByteArray bytes;
+  };
+  bool overwriteBytes(std::vector<Patch> patches);
   bool removeBytes(qsizetype offset, qsizetype count);
   bool undo();
   bool redo();
@@ -70,6 +78,7 @@ class HexDocument : public QObject {
   friend class OverwriteCommand;
   friend class InsertCommand;
   friend class RemoveCommand;
+  friend class PatchCommand;
 
   void setByte(qsizetype offset, std::uint8_t value, bool mark);
   void insertRaw(qsizetype offset, const QByteArray& bytes, const std::vector<bool>& marks);
