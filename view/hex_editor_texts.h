@@ -29,7 +29,8 @@ inline constexpr char close[] = "Закрыть";
 inline constexpr char notFound[] = "не найдено";
 inline constexpr char wrappedToStart[] = "Поиск продолжен с начала";
 inline constexpr char wrappedToEnd[] = "Поиск продолжен с конца";
-inline constexpr char badHexPattern[] = "Образец — не шестнадцатеричные байты";
+inline constexpr char badHexPattern[] =
+    "Образец — не шестнадцатеричные байты; для поиска текста выберите «Текст»";
 inline constexpr char badTextPattern[] = "В образце есть знаки вне Latin-1";
 inline constexpr char replacementLength[] = "Замена должна быть той же длины, что и образец";
 inline constexpr char replaceOnlyOverwrite[] =

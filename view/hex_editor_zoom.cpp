@@ -1,4 +1,5 @@
 // Zooming the hex view: the font grows and shrinks in steps and the layout follows it.
+#include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
 #include <array>
@@ -29,7 +30,8 @@ void HexEditor::setFontPixelSize(int pixels) {
   QFont zoomed = font();
   zoomed.setPixelSize(pixels);
   setFont(zoomed);  // the font change lays the view out again
-  ensureCaretVisible();
+  // Once the scroll bars have settled: a wider view may have brought the horizontal one in.
+  QTimer::singleShot(0, this, &HexEditor::ensureCaretVisible);
 }
 
 // Touchpads report small steps: they add up to whole notches.
