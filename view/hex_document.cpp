@@ -75,42 +75,30 @@ class RemoveCommand : public QUndoCommand {
   std::vector<bool> marks_;
 };
 
+// Keeps both sides of every run, bytes and marks, so that undo and redo are plain writes.
 class PatchCommand : public QUndoCommand {
  public:
-  PatchCommand(HexDocument& document, std::vector<HexDocument::Patch> patches)
-      : document_(document), patches_(std::move(patches)) {
-    for (const auto& patch : patches_) {
-      old_.push_back(document.bytes().mid(patch.offset, patch.bytes.size()));
+  PatchCommand(HexDocument& document, const std::vector<HexDocument::Patch>& patches)
+      : document_(document) {
+    for (const auto& patch : patches) {
       const auto [first, last] = markRange(document.marks_, patch.offset, patch.bytes.size());
-      oldMarks_.emplace_back(first, last);
+      HexDocument::Run before{patch.offset, document.bytes().mid(patch.offset, patch.bytes.size()),
+                              std::vector<bool>(first, last)};
+      HexDocument::Run after{patch.offset, patch.bytes, before.marks};
+      for (std::size_t k = 0; k < after.marks.size(); ++k)
+        if (after.bytes[static_cast<qsizetype>(k)] != before.bytes[static_cast<qsizetype>(k)])
+          after.marks[k] = true;
+      before_.push_back(std::move(before));
+      after_.push_back(std::move(after));
     }
   }
-  void redo() override {
-    for (std::size_t i = 0; i < patches_.size(); ++i) {
-      const HexDocument::Patch& patch = patches_[i];
-      for (qsizetype k = 0; k < patch.bytes.size(); ++k) {
-        const bool differs = patch.bytes[k] != old_[i][k];
-        const bool mark = differs || oldMarks_[i][static_cast<std::size_t>(k)];
-        document_.marks_[static_cast<std::size_t>(patch.offset + k)] = mark;
-      }
-      document_.bytes_.replace(patch.offset, patch.bytes.size(), patch.bytes);
-    }
-    emit document_.changed();
-  }
-  void undo() override {
-    for (std::size_t i = 0; i < patches_.size(); ++i) {
-      const qsizetype offset = patches_[i].offset;
-      document_.bytes_.replace(offset, old_[i].size(), old_[i]);
-      std::copy(oldMarks_[i].begin(), oldMarks_[i].end(), document_.marks_.begin() + offset);
-    }
-    emit document_.changed();
-  }
+  void redo() override { document_.writeRuns(after_); }
+  void undo() override { document_.writeRuns(before_); }
 
  private:
   HexDocument& document_;
-  std::vector<HexDocument::Patch> patches_;
-  std::vector<QByteArray> old_;
-  std::vector<std::vector<bool>> oldMarks_;
+  std::vector<HexDocument::Run> before_;
+  std::vector<HexDocument::Run> after_;
 };
 
 HexDocument::HexDocument(QObject* parent) : QObject(parent) {}
@@ -165,7 +153,7 @@ bool HexDocument::insertBytes(qsizetype offset, const QByteArray& bytes) {
   return true;
 }
 
-bool HexDocument::overwriteBytes(std::vector<Patch> patches) {
+bool HexDocument::overwriteBytes(const std::vector<Patch>& patches) {
   if (locked_) return false;
   bool changes = false;
   for (const Patch& patch : patches) {
@@ -173,7 +161,7 @@ bool HexDocument::overwriteBytes(std::vector<Patch> patches) {
     changes = changes || bytes_.sliced(patch.offset, patch.bytes.size()) != patch.bytes;
   }
   if (!changes) return false;
-  undo_.push(new PatchCommand(*this, std::move(patches)));
+  undo_.push(new PatchCommand(*this, patches));
   return true;
 }
 
@@ -193,6 +181,14 @@ void HexDocument::insertRaw(qsizetype offset, const QByteArray& bytes,
                             const std::vector<bool>& marks) {
   bytes_.insert(offset, bytes);
   marks_.insert(marks_.begin() + offset, marks.begin(), marks.end());
+  emit changed();
+}
+
+void HexDocument::writeRuns(const std::vector<Run>& runs) {
+  for (const Run& run : runs) {
+    bytes_.replace(run.offset, run.bytes.size(), run.bytes);
+    std::copy(run.marks.begin(), run.marks.end(), marks_.begin() + run.offset);
+  }
   emit changed();
 }
 

@@ -63,7 +63,7 @@ class HexDocument : public QObject {
     qsizetype offset = 0;
     QByteArray bytes;
   };
-  bool overwriteBytes(std::vector<Patch> patches);
+  bool overwriteBytes(const std::vector<Patch>& patches);
   bool removeBytes(qsizetype offset, qsizetype count);
   bool undo();
   bool redo();
@@ -83,6 +83,13 @@ class HexDocument : public QObject {
   void setByte(qsizetype offset, std::uint8_t value, bool mark);
   void insertRaw(qsizetype offset, const QByteArray& bytes, const std::vector<bool>& marks);
   void removeRaw(qsizetype offset, qsizetype count);
+  // Same-length runs of bytes with their marks, written in place under one change notice.
+  struct Run {
+    qsizetype offset = 0;
+    QByteArray bytes;
+    std::vector<bool> marks;
+  };
+  void writeRuns(const std::vector<Run>& runs);
 
   QByteArray bytes_;
   std::vector<bool> marks_;

@@ -106,7 +106,7 @@ void HexEditor::replaceAll() {
     patches.push_back({at, pair->second});
   if (patches.empty()) return findBar_->setStatus(text(hextext::notFound));
   const auto count = static_cast<qsizetype>(patches.size());
-  document_.overwriteBytes(std::move(patches));
+  document_.overwriteBytes(patches);
   findBar_->setStatus(text(hextext::replacedCount).arg(count));
 }
 
