@@ -7,7 +7,7 @@
 namespace view {
 
 // The hex view's colour set. The fixed colours are its own; the rest follow the system
-// palette (window, button face, button highlight, button shadow, window text).
+// palette (window, button face, button highlight, button shadow, window text, highlight).
 struct HexColors {
   QColor background;
   QColor text;
@@ -21,6 +21,8 @@ struct HexColors {
   QColor currentOffsetBackground;
   QColor cursorFrame{0, 0, 128};
   QColor nonFocusCursorFrame{0, 255, 255};
+  QColor selection;
+  QColor selectionText;
 
   [[nodiscard]] static HexColors fromPalette(const QPalette& palette) {
     HexColors colors;
@@ -29,6 +31,8 @@ struct HexColors {
     colors.offsetBackground = palette.color(QPalette::Button);
     colors.currentOffset = palette.color(QPalette::Light);
     colors.currentOffsetBackground = palette.color(QPalette::Dark);
+    colors.selection = palette.color(QPalette::Highlight);
+    colors.selectionText = palette.color(QPalette::HighlightedText);
     return colors;
   }
 };
@@ -44,6 +48,7 @@ struct HexPens {
   QPen cursorFrame;
   QPen nonFocusCursorFrame;
   QPen focusFrame;
+  QPen selectionText;
 
   explicit HexPens(const HexColors& colors)
       : oddColumn(colors.oddColumn),
@@ -54,7 +59,8 @@ struct HexPens {
         currentOffset(colors.currentOffset),
         cursorFrame(colors.cursorFrame),
         nonFocusCursorFrame(colors.nonFocusCursorFrame),
-        focusFrame(colors.text, 1, Qt::DotLine) {}
+        focusFrame(colors.text, 1, Qt::DotLine),
+        selectionText(colors.selectionText) {}
 };
 
 }  // namespace view

@@ -76,6 +76,32 @@ class RemoveCommand : public QUndoCommand {
   std::vector<bool> marks_;
 };
 
+// Keeps both sides of every run, bytes and marks, so that undo and redo are plain writes.
+class PatchCommand : public QUndoCommand {
+ public:
+  PatchCommand(HexDocument& document, const std::vector<HexDocument::Patch>& patches)
+      : document_(document) {
+    for (const auto& patch : patches) {
+      const auto [first, last] = markRange(document.marks_, patch.offset, patch.bytes.size());
+      HexDocument::Run before{patch.offset, document.bytes().mid(patch.offset, patch.bytes.size()),
+                              std::vector<bool>(first, last)};
+      HexDocument::Run after{patch.offset, patch.bytes, before.marks};
+      for (std::size_t k = 0; k < after.marks.size(); ++k)
+        if (after.bytes[static_cast<qsizetype>(k)] != before.bytes[static_cast<qsizetype>(k)])
+          after.marks[k] = true;
+      before_.push_back(std::move(before));
+      after_.push_back(std::move(after));
+    }
+  }
+  void redo() override { document_.writeRuns(after_); }
+  void undo() override { document_.writeRuns(before_); }
+
+ private:
+  HexDocument& document_;
+  std::vector<HexDocument::Run> before_;
+  std::vector<HexDocument::Run> after_;
+};
+
 // Any step of the history, whatever command made it, changes the data: pushed, merged, undone
 // or redone. Edit commands added later inherit the flag without a line of their own.
 HexDocument::HexDocument(QObject* parent) : QObject(parent) {
@@ -135,6 +161,18 @@ bool HexDocument::insertBytes(qsizetype offset, const QByteArray& bytes) {
   return true;
 }
 
+bool HexDocument::overwriteBytes(const std::vector<Patch>& patches) {
+  if (locked_) return false;
+  bool changes = false;
+  for (const Patch& patch : patches) {
+    if (patch.offset < 0 || patch.bytes.size() > size() - patch.offset) return false;
+    changes = changes || bytes_.sliced(patch.offset, patch.bytes.size()) != patch.bytes;
+  }
+  if (!changes) return false;
+  undo_.push(new PatchCommand(*this, patches));
+  return true;
+}
+
 bool HexDocument::removeBytes(qsizetype offset, qsizetype count) {
   if (locked_ || offset < 0 || count <= 0 || offset + count > size()) return false;
   undo_.push(new RemoveCommand(*this, offset, count));
@@ -151,6 +189,14 @@ void HexDocument::insertRaw(qsizetype offset, const QByteArray& bytes,
                             const std::vector<bool>& marks) {
   bytes_.insert(offset, bytes);
   marks_.insert(marks_.begin() + offset, marks.begin(), marks.end());
+  emit changed();
+}
+
+void HexDocument::writeRuns(const std::vector<Run>& runs) {
+  for (const Run& run : runs) {
+    bytes_.replace(run.offset, run.bytes.size(), run.bytes);
+    std::copy(run.marks.begin(), run.marks.end(), marks_.begin() + run.offset);
+  }
   emit changed();
 }
 

@@ -59,6 +59,14 @@ class HexDocument : public QObject {
   // undo step, so both nibbles of a typed byte undo together.
   bool overwriteByte(qsizetype offset, std::uint8_t value);
   bool insertBytes(qsizetype offset, const QByteArray& bytes);
+  // Overwrites runs of bytes in place, all of them one undo step and one change notice; the
+  // bytes whose value changes are marked. Refused as a whole when any run leaves the bytes;
+  // no edit when no value changes.
+  struct Patch {
+    qsizetype offset = 0;
+    QByteArray bytes;
+  };
+  bool overwriteBytes(const std::vector<Patch>& patches);
   bool removeBytes(qsizetype offset, qsizetype count);
   bool undo();
   bool redo();
@@ -75,10 +83,18 @@ class HexDocument : public QObject {
   friend class OverwriteCommand;
   friend class InsertCommand;
   friend class RemoveCommand;
+  friend class PatchCommand;
 
   void setByte(qsizetype offset, std::uint8_t value, bool mark);
   void insertRaw(qsizetype offset, const QByteArray& bytes, const std::vector<bool>& marks);
   void removeRaw(qsizetype offset, qsizetype count);
+  // Same-length runs of bytes with their marks, written in place under one change notice.
+  struct Run {
+    qsizetype offset = 0;
+    QByteArray bytes;
+    std::vector<bool> marks;
+  };
+  void writeRuns(const std::vector<Run>& runs);
 
   QByteArray bytes_;
   std::vector<bool> marks_;

@@ -1,5 +1,6 @@
 #include "hex_editor.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -7,10 +8,12 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <limits>
 
 #include "hex_document.h"
 #include "hex_glyphs.h"
+#include "hex_notice.h"
 
 namespace view {
 
@@ -26,6 +29,8 @@ QFont hexFont() {
   return font;
 }
 
+constexpr std::chrono::milliseconds autoScrollInterval{40};
+
 int clampedToInt(qsizetype value) {
   return static_cast<int>(std::min<qsizetype>(value, std::numeric_limits<int>::max()));
 }
@@ -36,7 +41,9 @@ HexEditor::HexEditor(HexDocument& document, QWidget* parent)
     : QAbstractScrollArea(parent),
       document_(document),
       colors_(HexColors::fromPalette(palette())),
-      pens_(colors_) {
+      pens_(colors_),
+      autoScroll_(new QTimer(this)),
+      notice_(new HexNotice(viewport())) {
   setFocusPolicy(Qt::StrongFocus);
   viewport()->setCursor(Qt::IBeamCursor);
   setFont(hexFont());
@@ -45,6 +52,8 @@ HexEditor::HexEditor(HexDocument& document, QWidget* parent)
   connect(&document_, &HexDocument::changed, this, &HexEditor::documentChanged);
   connect(&document_, &HexDocument::reloaded, this, &HexEditor::documentReloaded);
   connect(&document_, &HexDocument::marksCleared, viewport(), qOverload<>(&QWidget::update));
+  autoScroll_->setInterval(autoScrollInterval);
+  connect(autoScroll_, &QTimer::timeout, this, &HexEditor::autoScroll);
   updateScrollBars();
 }
 
@@ -84,6 +93,7 @@ void HexEditor::documentReloaded() {
   layout_.setDocumentSize(document_.size());
   caret_ = {};
   pendingInsertIndex_ = -1;
+  selecting_ = false;
   updateScrollBars();
   verticalScrollBar()->setValue(0);
   horizontalScrollBar()->setValue(0);
@@ -140,7 +150,7 @@ bool HexEditor::event(QEvent* event) {
   // Keys the view uses are its own, even where a window shortcut would claim them.
   if (event->type() == QEvent::ShortcutOverride) {
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (hexActionFor(key->key(), key->modifiers()) || isTyping(*key)) {
+    if (hexKeyFor(key->key(), key->modifiers()) || isTyping(*key)) {
       event->accept();
       return true;
     }
@@ -155,11 +165,12 @@ void HexEditor::changeEvent(QEvent* event) {
 }
 
 void HexEditor::keyPressEvent(QKeyEvent* event) {
-  if (const auto action = hexActionFor(event->key(), event->modifiers())) {
-    (this->*actionHandlers[static_cast<std::size_t>(*action)])();
+  if (const auto key = hexKeyFor(event->key(), event->modifiers())) {
+    runKey(*key);
     return;
   }
   if (isTyping(*event)) {
+    clearSelection();
     typeText(event->text());
     return;
   }
@@ -176,14 +187,6 @@ bool HexEditor::isTyping(const QKeyEvent& event) const {
          event.text().front() >= u' ';
 }
 
-void HexEditor::mousePressEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return;
-  const QPoint point = event->position().toPoint() + QPoint(horizontalScrollBar()->value(), 0);
-  const HexPosition hit = layout_.hitTest(point, firstVisibleRow());
-  caret_.column = hit.column;
-  moveCaret(hit.offset, hit.nibble);
-}
-
 void HexEditor::focusInEvent(QFocusEvent* event) {
   QAbstractScrollArea::focusInEvent(event);
   viewport()->update();
@@ -194,6 +197,7 @@ void HexEditor::focusInEvent(QFocusEvent* event) {
 void HexEditor::focusOutEvent(QFocusEvent* event) {
   QAbstractScrollArea::focusOutEvent(event);
   viewport()->update();
+  if (isAncestorOf(QApplication::focusWidget())) return;  // the find bar is part of the view
   switch (event->reason()) {
     case Qt::PopupFocusReason:
     case Qt::ActiveWindowFocusReason:
@@ -206,6 +210,7 @@ void HexEditor::focusOutEvent(QFocusEvent* event) {
 
 void HexEditor::resizeEvent(QResizeEvent* event) {
   QAbstractScrollArea::resizeEvent(event);
+  placeFindBar();
   updateScrollBars();
 }
 

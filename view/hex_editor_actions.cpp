@@ -45,6 +45,18 @@ const std::array<HexEditor::ActionHandler, hexActionCount> HexEditor::actionHand
     &HexEditor::deleteBackward,
     &HexEditor::undo,
     &HexEditor::redo,
+    &HexEditor::selectAll,
+    &HexEditor::copy,
+    &HexEditor::cut,
+    &HexEditor::paste,
+    &HexEditor::goTo,
+    &HexEditor::find,
+    &HexEditor::findNext,
+    &HexEditor::findPrevious,
+    &HexEditor::replace,
+    &HexEditor::zoomIn,
+    &HexEditor::zoomOut,
+    &HexEditor::zoomReset,
 };
 
 void HexEditor::typeText(const QString& text) {
@@ -156,6 +168,7 @@ void HexEditor::toggleInsert() {
 }
 
 void HexEditor::deleteForward() {
+  clearSelection();
   if (caret_.offset < document_.size() && document_.removeBytes(caret_.offset, 1))
     moveCaret(caret_.offset);
 }
@@ -163,6 +176,7 @@ void HexEditor::deleteForward() {
 // Backspace takes the byte before the caret, or the one being typed when only its first
 // digit has been entered.
 void HexEditor::deleteBackward() {
+  clearSelection();
   const qsizetype at = caret_.nibble == 1 ? caret_.offset : caret_.offset - 1;
   if (at >= 0 && at < document_.size() && document_.removeBytes(at, 1)) moveCaret(at);
 }

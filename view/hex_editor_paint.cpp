@@ -24,12 +24,14 @@ void HexEditor::paintEvent(QPaintEvent* event) {
   const qsizetype top = firstRow + damaged.top() / lineHeight;
   const qsizetype bottom =
       std::min(layout_.rowCount(), firstRow + damaged.bottom() / lineHeight + 1);
-  for (qsizetype row = top; row < bottom; ++row) paintRow(painter, row, firstRow);
+  const ByteRange selected = selection();
+  for (qsizetype row = top; row < bottom; ++row) paintRow(painter, row, firstRow, selected);
   paintCaret(painter, firstRow);
 }
 
 // Columns are counted from one as the user reads them: the first, third, ... are the odd ones.
-void HexEditor::paintRow(QPainter& painter, qsizetype row, qsizetype firstRow) const {
+void HexEditor::paintRow(QPainter& painter, qsizetype row, qsizetype firstRow,
+                         const ByteRange& selected) const {
   paintOffset(painter, row, firstRow);
   const qsizetype rowStart = row * bytesPerRow();
   const qsizetype rowEnd = std::min(document_.size(), rowStart + bytesPerRow());
@@ -38,16 +40,30 @@ void HexEditor::paintRow(QPainter& painter, qsizetype row, qsizetype firstRow) c
     const QRect digits = layout_.byteRect(offset, HexColumn::hex, firstRow);
     const QRect character = layout_.byteRect(offset, HexColumn::character, firstRow);
     const bool changed = document_.isMarked(offset);
-    if (changed) {
+    const bool inSelection = selected.contains(offset);
+    if (inSelection) {
+      paintSelection(painter, offset, firstRow, selected);
+    } else if (changed) {
       painter.fillRect(digits, colors_.changedBackground);
       painter.fillRect(character, colors_.changedBackground);
     }
     const bool odd = layout_.columnOf(offset) % 2 == 0;
-    painter.setPen(changed ? pens_.changed : odd ? pens_.oddColumn : pens_.evenColumn);
+    const QPen& digitPen = changed ? pens_.changed : odd ? pens_.oddColumn : pens_.evenColumn;
+    painter.setPen(inSelection ? pens_.selectionText : digitPen);
     painter.drawStaticText(digits.topLeft(), glyphs_->hexDigits(byte));
-    painter.setPen(changed ? pens_.changed : pens_.text);
+    painter.setPen(inSelection ? pens_.selectionText : changed ? pens_.changed : pens_.text);
     painter.drawStaticText(character.topLeft(), glyphs_->character(byte));
   }
+}
+
+// A selected byte's digits join the next selected byte's across the blank between them.
+void HexEditor::paintSelection(QPainter& painter, qsizetype offset, qsizetype firstRow,
+                               const ByteRange& selected) const {
+  QRect digits = layout_.byteRect(offset, HexColumn::hex, firstRow);
+  const bool joins = selected.contains(offset + 1) && layout_.columnOf(offset + 1) != 0;
+  if (joins) digits.setWidth(digits.width() + layout_.cell().charWidth);
+  painter.fillRect(digits, colors_.selection);
+  painter.fillRect(layout_.byteRect(offset, HexColumn::character, firstRow), colors_.selection);
 }
 
 void HexEditor::paintOffset(QPainter& painter, qsizetype row, qsizetype firstRow) const {

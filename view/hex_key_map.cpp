@@ -36,6 +36,23 @@ constexpr std::array bindings{
     KeyBinding{Qt::Key_Z, ctrl, HexAction::undo},
     KeyBinding{Qt::Key_Y, ctrl, HexAction::redo},
     KeyBinding{Qt::Key_Z, ctrlShift, HexAction::redo},
+    KeyBinding{Qt::Key_A, ctrl, HexAction::selectAll},
+    KeyBinding{Qt::Key_C, ctrl, HexAction::copy},
+    KeyBinding{Qt::Key_Insert, ctrl, HexAction::copy},
+    KeyBinding{Qt::Key_X, ctrl, HexAction::cut},
+    KeyBinding{Qt::Key_Delete, shift, HexAction::cut},
+    KeyBinding{Qt::Key_V, ctrl, HexAction::paste},
+    KeyBinding{Qt::Key_Insert, shift, HexAction::paste},
+    KeyBinding{Qt::Key_G, ctrl, HexAction::goTo},
+    KeyBinding{Qt::Key_F, ctrl, HexAction::find},
+    KeyBinding{Qt::Key_F3, none, HexAction::findNext},
+    KeyBinding{Qt::Key_F3, shift, HexAction::findPrevious},
+    KeyBinding{Qt::Key_H, ctrl, HexAction::replace},
+    KeyBinding{Qt::Key_Plus, ctrl, HexAction::zoomIn},
+    KeyBinding{Qt::Key_Plus, ctrlShift, HexAction::zoomIn},  // "+" shares a key with "="
+    KeyBinding{Qt::Key_Equal, ctrl, HexAction::zoomIn},
+    KeyBinding{Qt::Key_Minus, ctrl, HexAction::zoomOut},
+    KeyBinding{Qt::Key_0, ctrl, HexAction::zoomReset},
 };
 
 constexpr Qt::KeyboardModifiers relevant{Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier |
@@ -48,6 +65,20 @@ std::optional<HexAction> hexActionFor(int key, Qt::KeyboardModifiers modifiers) 
   for (const KeyBinding& binding : bindings)
     if (binding.key == key && binding.modifiers == pressed) return binding.action;
   return std::nullopt;
+}
+
+std::optional<HexKey> hexKeyFor(int key, Qt::KeyboardModifiers modifiers) {
+  if (const auto action = hexActionFor(key, modifiers)) return HexKey{*action};
+  if (!modifiers.testFlag(Qt::ShiftModifier)) return std::nullopt;
+  const auto move = hexActionFor(key, modifiers & ~Qt::ShiftModifier);
+  if (!move || *move > HexAction::documentEnd) return std::nullopt;
+  return HexKey{*move, true};
+}
+
+QKeySequence hexShortcut(HexAction action) {
+  for (const KeyBinding& binding : bindings)
+    if (binding.action == action) return QKeySequence(binding.modifiers | binding.key);
+  return {};
 }
 
 }  // namespace view

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <QKeySequence>
 #include <Qt>
 #include <cstddef>
 #include <optional>
 
 namespace view {
 
-// What a key does in the hex view, apart from typing.
+// What a key does in the hex view, apart from typing. The caret moves come first, up to
+// documentEnd: Shift with any of them extends the selection.
 enum class HexAction {
   left,
   right,
@@ -24,10 +26,34 @@ enum class HexAction {
   deleteBackward,
   undo,
   redo,
+  selectAll,
+  copy,
+  cut,
+  paste,
+  goTo,
+  find,
+  findNext,
+  findPrevious,
+  replace,
+  zoomIn,
+  zoomOut,
+  zoomReset,
 };
-inline constexpr std::size_t hexActionCount = static_cast<std::size_t>(HexAction::redo) + 1;
+inline constexpr std::size_t hexActionCount = static_cast<std::size_t>(HexAction::zoomReset) + 1;
 
 // The action bound to a key with exactly these modifiers (the keypad flag aside), if any.
 [[nodiscard]] std::optional<HexAction> hexActionFor(int key, Qt::KeyboardModifiers modifiers);
+
+// A key of the view: its action and whether Shift extends the selection with it.
+struct HexKey {
+  HexAction action;
+  bool extendsSelection = false;
+};
+
+// As hexActionFor, and Shift with any caret move is that move extending the selection.
+[[nodiscard]] std::optional<HexKey> hexKeyFor(int key, Qt::KeyboardModifiers modifiers);
+
+// The first key bound to an action, as a menu shows it.
+[[nodiscard]] QKeySequence hexShortcut(HexAction action);
 
 }  // namespace view

@@ -134,4 +134,25 @@ TEST_F(Painted, InsertModeShowsABarBeforeTheDigit) {
   EXPECT_NE(image.pixelColor(digit.right(), digit.top()), QColor(0, 255, 255)) << "no frame";
 }
 
+// Selected bytes, changed or not, are drawn in the system highlight colours in both columns,
+// and the highlight joins neighbours across the blank between their digits.
+TEST_F(Painted, SelectionIsInTheHighlightColoursInBothColumns) {
+  QTest::keyClicks(&editor, "1");
+  QTest::keyClick(&editor, Qt::Key_Home);
+  for (int i = 0; i < 5; ++i) QTest::keyClick(&editor, Qt::Key_Right, Qt::ShiftModifier);
+  ASSERT_EQ(editor.selection().size(), 3);
+  const QImage image = shot();
+  const QColor highlight = editor.colors().selection;
+  for (const HexColumn column : {HexColumn::hex, HexColumn::character}) {
+    for (const qsizetype offset : {0, 2}) {
+      const QRect cell = byteRect(offset, column);
+      EXPECT_GT(count(image, cell, highlight), cell.width() * cell.height() / 3) << offset;
+    }
+    EXPECT_EQ(count(image, byteRect(3, column), highlight), 0);
+  }
+  const QRect gap = byteRect(0, HexColumn::hex).translated(byteRect(0, HexColumn::hex).width(), 0);
+  EXPECT_EQ(image.pixelColor(gap.left() + 1, gap.center().y()), highlight);
+  EXPECT_NE(image.pixelColor(byteRect(2, HexColumn::hex).right() + 2, gap.center().y()), highlight);
+}
+
 }  // namespace

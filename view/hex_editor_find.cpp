@@ -1,0 +1,115 @@
+// Finding and replacing in the hex view, through the find bar under its rows.
+#include "hex_document.h"
+#include "hex_editor.h"
+#include "hex_editor_texts.h"
+#include "hex_find_bar.h"
+#include "hex_text.h"
+
+namespace view {
+
+namespace {
+QString text(const char* utf8) { return QString::fromUtf8(utf8); }
+}  // namespace
+
+void HexEditor::find() { openFindBar(false); }
+void HexEditor::replace() { openFindBar(true); }
+
+void HexEditor::openFindBar(bool replacing) {
+  if (!findBar_) {
+    findBar_ = new HexFindBar(this);
+    connect(findBar_, &HexFindBar::findRequested, this, &HexEditor::findIn);
+    connect(findBar_, &HexFindBar::replaceRequested, this, &HexEditor::replaceMatch);
+    connect(findBar_, &HexFindBar::replaceAllRequested, this, &HexEditor::replaceAll);
+    connect(findBar_, &HexFindBar::closed, this, &HexEditor::closeFindBar);
+  }
+  findBar_->open(replacing, caret_.column == HexColumn::hex);
+  placeFindBar();
+}
+
+void HexEditor::closeFindBar() {
+  findBar_->hide();
+  placeFindBar();
+  setFocus(Qt::OtherFocusReason);
+}
+
+// The bar takes the bottom of the area the rows had, above the horizontal scroll bar.
+void HexEditor::placeFindBar() {
+  const bool shown = findBar_ && findBar_->isVisible();
+  const int height = shown ? findBar_->sizeHint().height() : 0;
+  setViewportMargins(0, 0, 0, height);
+  if (!shown) return;
+  const QRect rows = viewport()->geometry();
+  findBar_->setGeometry(rows.left(), rows.bottom() + 1, rows.width(), height);
+}
+
+void HexEditor::findNext() { findIn(FindDirection::forward); }
+void HexEditor::findPrevious() { findIn(FindDirection::backward); }
+
+// The bar's pattern as bytes, or nothing, with the reason shown, when it is none.
+std::optional<QByteArray> HexEditor::findBarBytes(const QString& typed) {
+  const bool asHex = findBar_->searchesHex();
+  auto bytes = asHex ? hexTextAsBytes(typed) : textAsBytes(typed);
+  if (!bytes) findBar_->setStatus(text(asHex ? hextext::badHexPattern : hextext::badTextPattern));
+  return bytes;
+}
+
+// From the match selected, or the caret, so that repeating steps from match to match.
+void HexEditor::findIn(FindDirection direction) {
+  if (!findBar_ || findBar_->pattern().isEmpty()) return openFindBar(false);
+  const auto pattern = findBarBytes(findBar_->pattern());
+  if (!pattern) return;
+  const ByteRange selected = selection();
+  const qsizetype here = selected.isEmpty() ? caret_.offset : selected.start;
+  const bool forward = direction == FindDirection::forward;
+  const qsizetype from = forward ? here + (selected.isEmpty() ? 0 : 1) : here - 1;
+  const auto found = findWrapping(document_.bytes(), *pattern, from, direction);
+  if (!found) return findBar_->setStatus(text(hextext::notFound));
+  const char* note = forward ? hextext::wrappedToStart : hextext::wrappedToEnd;
+  findBar_->setStatus(found->wrapped ? text(note) : QString());
+  select(found->offset, pattern->size());
+}
+
+// The pattern and its replacement when a replace may run; otherwise nothing, and why.
+std::optional<std::pair<QByteArray, QByteArray>> HexEditor::replacePair() {
+  if (!findBar_) return std::nullopt;
+  const auto refuse = [this](const char* why) {
+    findBar_->setStatus(text(why));
+    return std::nullopt;
+  };
+  if (document_.isLocked()) return refuse(hextext::lockedNoEdit);
+  if (insertMode_) return refuse(hextext::replaceOnlyOverwrite);
+  const auto pattern = findBarBytes(findBar_->pattern());
+  if (!pattern) return std::nullopt;
+  const auto replacement = findBarBytes(findBar_->replacement());
+  if (!replacement) return std::nullopt;
+  if (replacement->size() != pattern->size()) return refuse(hextext::replacementLength);
+  return std::pair{*pattern, *replacement};
+}
+
+// Replaces the match selected, if it is one, then goes on to the next.
+void HexEditor::replaceMatch() {
+  const auto pair = replacePair();
+  if (!pair) return;
+  const ByteRange selected = selection();
+  const QByteArray& bytes = document_.bytes();
+  if (selected.size() == pair->first.size() &&
+      bytes.sliced(selected.start, selected.size()) == pair->first)
+    document_.overwriteBytes({{selected.start, pair->second}});
+  findIn(FindDirection::forward);
+}
+
+void HexEditor::replaceAll() {
+  const auto pair = replacePair();
+  if (!pair) return;
+  std::vector<HexDocument::Patch> patches;
+  for (const qsizetype at : findAll(document_.bytes(), pair->first))
+    patches.push_back({at, pair->second});
+  if (patches.empty()) return findBar_->setStatus(text(hextext::notFound));
+  const auto count = static_cast<qsizetype>(patches.size());
+  document_.overwriteBytes(patches);
+  findBar_->setStatus(text(hextext::replacedCount).arg(count));
+}
+
+QString HexEditor::findStatus() const { return findBar_ ? findBar_->status() : QString(); }
+
+}  // namespace view
