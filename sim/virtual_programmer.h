@@ -22,6 +22,7 @@ enum class FaultKind {
   BadStatus,        // the record status (answer bytes 1 and 11) replaced by `status`
   Unplug,           // the programmer is pulled out while it works on the request
   NeverAnswers,     // from this exchange on the programmer hangs: every read waits its timeout
+  LosesWrite,       // a page write is confirmed, but the chip keeps its first byte inverted
 };
 
 struct Fault {
@@ -75,6 +76,8 @@ class VirtualProgrammer {
   [[nodiscard]] bool hits(const Fault& fault, std::size_t index) const;
   [[nodiscard]] std::optional<Delivery> lostDelivery(std::size_t index);
   void corrupt(chip::ProgrammerReport& answer, std::size_t index) const;
+  [[nodiscard]] chip::ProgrammerReport spoilWrite(const chip::ProgrammerReport& request,
+                                                  std::size_t index) const;
 
   I2cBus bus_;
   std::vector<Fault> faults_;
