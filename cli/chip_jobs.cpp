@@ -11,29 +11,29 @@ namespace cli {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("pelnovo-cli", text); }
-
 QString verdictName(chip::Verdict verdict) {
   switch (verdict) {
     case chip::Verdict::answered:
       return {};
     case chip::Verdict::noAnswer:
-      return tr("no answer from the programmer");
+      return QCoreApplication::translate("pelnovo-cli", "no answer from the programmer");
     case chip::Verdict::badReadAnswer:
-      return tr("bad read answer");
+      return QCoreApplication::translate("pelnovo-cli", "bad read answer");
     case chip::Verdict::pageNotWritten:
-      return tr("page not confirmed");
+      return QCoreApplication::translate("pelnovo-cli", "page not confirmed");
     case chip::Verdict::copiesDiffer:
-      return tr("the two copies of the answer differ");
+      return QCoreApplication::translate("pelnovo-cli", "the two copies of the answer differ");
     case chip::Verdict::badStatus:
-      return tr("bad status in the answer");
+      return QCoreApplication::translate("pelnovo-cli", "bad status in the answer");
   }
   return {};
 }
 
 void failWholeChip(chip::Verdict verdict, const TracedChannel& channel, JobResult& result) {
   result.code = ExitCode::deviceError;
-  result.error = tr("exchange %1: %2").arg(channel.exchanges() - 1).arg(verdictName(verdict));
+  result.error = QCoreApplication::translate("pelnovo-cli", "exchange %1: %2")
+                     .arg(channel.exchanges() - 1)
+                     .arg(verdictName(verdict));
 }
 
 std::size_t capacityOf(const JobSpec& spec) {
@@ -70,7 +70,7 @@ JobResult verifyJob(TracedChannel& channel, const JobSpec& spec, ProgressSink& p
 
 JobResult blankJob(TracedChannel& channel, const JobSpec& spec, ProgressSink& progress) {
   JobResult result;
-  progress.begin(tr("blank check"), 0);
+  progress.begin(QCoreApplication::translate("pelnovo-cli", "blank check"), 0);
   const auto answer =
       chip::blankCheck(channel, chip::blankCheckCode(spec.type->family), spec.deviceSelect,
                        spec.type->capacity, spec.timeouts.wholeChip);
@@ -90,7 +90,7 @@ std::uint32_t fileChecksum(const JobSpec& spec) {
 
 JobResult checksumJob(TracedChannel& channel, const JobSpec& spec, ProgressSink& progress) {
   JobResult result;
-  progress.begin(tr("checksum"), 0);
+  progress.begin(QCoreApplication::translate("pelnovo-cli", "checksum"), 0);
   const auto answer =
       chip::chipChecksum(channel, chip::checksumCode(spec.type->family), spec.deviceSelect,
                          spec.type->capacity, spec.timeouts.wholeChip);
@@ -168,7 +168,8 @@ std::vector<std::size_t> blocksCovering(const std::vector<std::size_t>& pages,
 bool readInto(TracedChannel& channel, const chip::ChipTarget& target,
               const std::vector<std::size_t>& blocks, std::vector<std::uint8_t>& image,
               const JobSpec& spec, ProgressSink& progress, JobResult& result) {
-  progress.begin(tr("read"), blocks.size() * chip::blockBytes);
+  progress.begin(QCoreApplication::translate("pelnovo-cli", "read"),
+                 blocks.size() * chip::blockBytes);
   const auto transfer = chip::readBlocks(
       channel, target, blocks, spec.timeouts.page,
       [&](std::size_t address, std::span<const std::uint8_t> block) {
@@ -177,14 +178,16 @@ bool readInto(TracedChannel& channel, const chip::ChipTarget& target,
         progress.advance(block.size());
         return true;
       });
-  if (transfer.failure) failTransfer(*transfer.failure, channel, tr("read"), result);
+  if (transfer.failure)
+    failTransfer(*transfer.failure, channel, QCoreApplication::translate("pelnovo-cli", "read"),
+                 result);
   return transfer.complete();
 }
 
 void failTransfer(const chip::TransferFailure& failure, const TracedChannel& channel,
                   const QString& what, JobResult& result) {
   result.code = ExitCode::deviceError;
-  result.error = tr("%1 at 0x%2 (exchange %3): %4")
+  result.error = QCoreApplication::translate("pelnovo-cli", "%1 at 0x%2 (exchange %3): %4")
                      .arg(what)
                      .arg(QString::fromStdString(
                          chip::hexText(static_cast<std::uint32_t>(failure.address), 4)))

@@ -26,8 +26,6 @@ namespace cli {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("pelnovo-cli", text); }
-
 void print(std::FILE* stream, const QString& text) {
   const QByteArray bytes = (text + '\n').toLocal8Bit();
   std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
@@ -78,7 +76,9 @@ ExitCode Session::run() {
     if (!options_.json && !options_.quiet)
       for (const QString& line : listing.lines) console_.out(line);
     listed_ = listing.json;
-    if (listing.count == 0) code = fail(ExitCode::noProgrammer, tr("no programmer found"));
+    if (listing.count == 0)
+      code = fail(ExitCode::noProgrammer,
+                  QCoreApplication::translate("pelnovo-cli", "no programmer found"));
   } else if (code == ExitCode::success) {
     code = runOnProgrammers();
   }
@@ -110,7 +110,9 @@ ExitCode Session::runOnProgrammers() {
   const auto capacity = static_cast<std::size_t>(options_.chip->capacity);
   if (options_.command == Command::read && existsButNotRegular(options_.file) &&
       options_.file != QLatin1String("-"))
-    return fail(ExitCode::fileError, tr("%1: not a regular file").arg(options_.file));
+    return fail(
+        ExitCode::fileError,
+        QCoreApplication::translate("pelnovo-cli", "%1: not a regular file").arg(options_.file));
   if (!options_.file.isEmpty() && options_.command != Command::read) {
     auto loaded = loadImageFile(options_.file, options_.format, capacity, chipName(*options_.chip));
     if (const auto* error = std::get_if<QString>(&loaded)) return fail(ExitCode::fileError, *error);
@@ -120,7 +122,9 @@ ExitCode Session::runOnProgrammers() {
       selectProgrammers(findProgrammers(*backend_), options_.devices, options_.all);
   if (selection.code != ExitCode::success) return fail(selection.code, selection.error);
   if (options_.command == Command::read && selection.chosen.size() > 1)
-    return fail(ExitCode::usage, tr("read takes one programmer; name it with --device"));
+    return fail(ExitCode::usage,
+                QCoreApplication::translate("pelnovo-cli",
+                                            "read takes one programmer; name it with --device"));
   openAndRun(selection.chosen);
   if (options_.command == Command::read) saveReadImage();
   writeBackSims();

@@ -7,8 +7,6 @@ namespace cli {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("pelnovo-cli", text); }
-
 constexpr auto redrawInterval = std::chrono::milliseconds(100);
 constexpr int barWidth = 24;
 
@@ -107,7 +105,7 @@ QString Console::progressLine() const {
   const double rate = seconds > 0 ? static_cast<double>(done) / seconds : 0;
   const QString left = rate > 0 ? QString::number(static_cast<double>(total - done) / rate, 'f', 1)
                                 : QStringLiteral("-");
-  return tr("%1 [%2%3] %4/%5 KiB %6 KiB/s %7 s left")
+  return QCoreApplication::translate("pelnovo-cli", "%1 [%2%3] %4/%5 KiB %6 KiB/s %7 s left")
       .arg(phase, QString(filled, '#'), QString(barWidth - filled, '.'), kib(done), kib(total),
            kib(static_cast<std::size_t>(rate)), left);
 }

@@ -9,10 +9,9 @@ namespace cli {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("pelnovo-cli", text); }
-
 QString orNone(const std::string& text) {
-  return text.empty() ? tr("(none)") : QString::fromStdString(text);
+  return text.empty() ? QCoreApplication::translate("pelnovo-cli", "(none)")
+                      : QString::fromStdString(text);
 }
 
 }  // namespace
@@ -25,7 +24,9 @@ DeviceListing listProgrammers(hidlink::HidBackend& backend) {
     listing.lines << QStringLiteral("%1  serial %2  %3  %4  %5")
                          .arg(QString::fromStdString(info.path), orNone(info.serialNumber),
                               orNone(info.manufacturer), orNone(info.product),
-                              problem.isEmpty() ? tr("can be opened") : problem);
+                              problem.isEmpty()
+                                  ? QCoreApplication::translate("pelnovo-cli", "can be opened")
+                                  : problem);
     QJsonObject entry{{"path", QString::fromStdString(info.path)},
                       {"serialNumber", QString::fromStdString(info.serialNumber)},
                       {"manufacturer", QString::fromStdString(info.manufacturer)},

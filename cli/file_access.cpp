@@ -14,14 +14,14 @@ namespace cli {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("pelnovo-cli", text); }
-
 QString systemReason() { return QString::fromLocal8Bit(std::strerror(errno)); }
 
 std::variant<QByteArray, QString> readAll(QFile& file, const QString& name) {
   QByteArray bytes = file.read(inputLimitBytes + 1);
-  if (file.error() != QFileDevice::NoError) return tr("%1: %2").arg(name, file.errorString());
-  if (bytes.size() > inputLimitBytes) return tr("%1: larger than any image").arg(name);
+  if (file.error() != QFileDevice::NoError)
+    return QCoreApplication::translate("pelnovo-cli", "%1: %2").arg(name, file.errorString());
+  if (bytes.size() > inputLimitBytes)
+    return QCoreApplication::translate("pelnovo-cli", "%1: larger than any image").arg(name);
   return bytes;
 }
 
@@ -30,20 +30,21 @@ std::variant<QByteArray, QString> readAll(QFile& file, const QString& name) {
 std::variant<QByteArray, QString> readInputFile(const QString& path) {
   QFile file;
   if (path == QLatin1String("-")) {
-    if (!file.open(stdin, QIODevice::ReadOnly)) return tr("standard input: cannot read");
-    return readAll(file, tr("standard input"));
+    if (!file.open(stdin, QIODevice::ReadOnly))
+      return QCoreApplication::translate("pelnovo-cli", "standard input: cannot read");
+    return readAll(file, QCoreApplication::translate("pelnovo-cli", "standard input"));
   }
   // Non-blocking, so that opening a FIFO cannot hang before its type is seen.
   const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return tr("%1: %2").arg(path, systemReason());
+  if (fd < 0) return QCoreApplication::translate("pelnovo-cli", "%1: %2").arg(path, systemReason());
   struct stat status {};
   if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
     ::close(fd);
-    return tr("%1: not a regular file").arg(path);
+    return QCoreApplication::translate("pelnovo-cli", "%1: not a regular file").arg(path);
   }
   if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
     ::close(fd);
-    return tr("%1: %2").arg(path, file.errorString());
+    return QCoreApplication::translate("pelnovo-cli", "%1: %2").arg(path, file.errorString());
   }
   return readAll(file, path);
 }
@@ -57,13 +58,14 @@ std::optional<QString> writeOutputFile(const QString& path, const QByteArray& by
   if (path == QLatin1String("-")) {
     QFile out;
     if (!out.open(stdout, QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.flush())
-      return tr("standard output: cannot write");
+      return QCoreApplication::translate("pelnovo-cli", "standard output: cannot write");
     return std::nullopt;
   }
-  if (existsButNotRegular(path)) return tr("%1: not a regular file").arg(path);
+  if (existsButNotRegular(path))
+    return QCoreApplication::translate("pelnovo-cli", "%1: not a regular file").arg(path);
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-    return tr("%1: %2").arg(path, file.errorString());
+    return QCoreApplication::translate("pelnovo-cli", "%1: %2").arg(path, file.errorString());
   return std::nullopt;
 }
 

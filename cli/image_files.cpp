@@ -8,8 +8,6 @@ namespace cli {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("pelnovo-cli", text); }
-
 formats::Format formatFor(const QString& path, std::optional<formats::Format> format) {
   if (format) return *format;
   if (path == QLatin1String("-")) return formats::Format::Binary;
@@ -32,12 +30,17 @@ std::variant<formats::ImageData, QString> loadImageFile(const QString& path,
   auto parsed = formats::parseImage(formatFor(path, format), content, anyAddress);
   if (const auto* error = std::get_if<formats::FormatError>(&parsed)) {
     const QString reason = QString::fromStdString(error->reason);
-    if (error->line == 0) return tr("%1: %2").arg(path, reason);
-    return tr("%1, line %2: %3").arg(path).arg(error->line).arg(reason);
+    if (error->line == 0)
+      return QCoreApplication::translate("pelnovo-cli", "%1: %2").arg(path, reason);
+    return QCoreApplication::translate("pelnovo-cli", "%1, line %2: %3")
+        .arg(path)
+        .arg(error->line)
+        .arg(reason);
   }
   formats::ImageData image = std::get<formats::ImageData>(std::move(parsed));
   if (image.endAddress() > capacity)
-    return tr("%1 reaches address 0x%2, past the end of a %3 (%4 bytes)")
+    return QCoreApplication::translate("pelnovo-cli",
+                                       "%1 reaches address 0x%2, past the end of a %3 (%4 bytes)")
         .arg(path)
         .arg(QString::number(image.endAddress() - 1, 16).toUpper())
         .arg(chipName)

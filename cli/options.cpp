@@ -11,8 +11,6 @@ namespace cli {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("pelnovo-cli", text); }
-
 struct CommandName {
   const char* name;
   Command command;
@@ -31,7 +29,8 @@ constexpr std::array<CommandName, 7> commandNames{{
 }};
 
 QString description() {
-  return tr(
+  return QCoreApplication::translate(
+      "pelnovo-cli",
       "Reads, writes, verifies, erases and blank-checks 24Cxx EEPROMs on Pelnovo's USB "
       "programmer.\n\n"
       "Commands:\n"
@@ -54,36 +53,59 @@ QString description() {
 
 void addOptions(QCommandLineParser& parser) {
   parser.addOptions({
-      {{"c", "chip"}, tr("Chip type, 24C02 to 24C512."), tr("type")},
-      {"a0", tr("The chip's A0 pin is wired high.")},
-      {"a1", tr("The chip's A1 pin is wired high.")},
-      {{"d", "device"}, tr("Programmer by path or serial number (repeatable)."), tr("device")},
-      {"all", tr("Every programmer present.")},
-      {"programmer", tr("A virtual programmer: sim:FILE[,OPTION...] (repeatable)."), tr("spec")},
-      {"format", tr("File format: bin, ihex or srec (else by extension)."), tr("format")},
-      {"full", tr("Write or erase every page, not only the pages that differ.")},
-      {"no-verify", tr("Do not read written pages back (erase: no blank check).")},
-      {"trace", tr("Every report sent and received, on standard error.")},
-      {{"q", "quiet"}, tr("Only errors.")},
-      {"json", tr("One JSON document on standard output.")},
+      {{"c", "chip"},
+       QCoreApplication::translate("pelnovo-cli", "Chip type, 24C02 to 24C512."),
+       QCoreApplication::translate("pelnovo-cli", "type")},
+      {"a0", QCoreApplication::translate("pelnovo-cli", "The chip's A0 pin is wired high.")},
+      {"a1", QCoreApplication::translate("pelnovo-cli", "The chip's A1 pin is wired high.")},
+      {{"d", "device"},
+       QCoreApplication::translate("pelnovo-cli",
+                                   "Programmer by path or serial number (repeatable)."),
+       QCoreApplication::translate("pelnovo-cli", "device")},
+      {"all", QCoreApplication::translate("pelnovo-cli", "Every programmer present.")},
+      {"programmer",
+       QCoreApplication::translate("pelnovo-cli",
+                                   "A virtual programmer: sim:FILE[,OPTION...] (repeatable)."),
+       QCoreApplication::translate("pelnovo-cli", "spec")},
+      {"format",
+       QCoreApplication::translate("pelnovo-cli",
+                                   "File format: bin, ihex or srec (else by extension)."),
+       QCoreApplication::translate("pelnovo-cli", "format")},
+      {"full", QCoreApplication::translate(
+                   "pelnovo-cli", "Write or erase every page, not only the pages that differ.")},
+      {"no-verify", QCoreApplication::translate(
+                        "pelnovo-cli", "Do not read written pages back (erase: no blank check).")},
+      {"trace", QCoreApplication::translate("pelnovo-cli",
+                                            "Every report sent and received, on standard error.")},
+      {{"q", "quiet"}, QCoreApplication::translate("pelnovo-cli", "Only errors.")},
+      {"json", QCoreApplication::translate("pelnovo-cli", "One JSON document on standard output.")},
   });
-  parser.addPositionalArgument("command", tr("list, read, write, verify, erase, blank, checksum"));
-  parser.addPositionalArgument("file", tr("Image file; - for standard input or output."), "[FILE]");
+  parser.addPositionalArgument(
+      "command", QCoreApplication::translate("pelnovo-cli",
+                                             "list, read, write, verify, erase, blank, checksum"));
+  parser.addPositionalArgument(
+      "file",
+      QCoreApplication::translate("pelnovo-cli", "Image file; - for standard input or output."),
+      "[FILE]");
 }
 
 ParsedCommandLine usageError(const QString& message) {
-  return {std::nullopt, ExitCode::usage, message + '\n' + tr("Try --help.")};
+  return {std::nullopt, ExitCode::usage,
+          message + '\n' + QCoreApplication::translate("pelnovo-cli", "Try --help.")};
 }
 
 std::optional<QString> readCommand(const QStringList& positional, Options& options) {
-  if (positional.isEmpty()) return tr("No command given.");
+  if (positional.isEmpty()) return QCoreApplication::translate("pelnovo-cli", "No command given.");
   const auto found = std::ranges::find_if(
       commandNames, [&](const CommandName& c) { return positional[0] == QLatin1String(c.name); });
-  if (found == commandNames.end()) return tr("Unknown command: %1").arg(positional[0]);
+  if (found == commandNames.end())
+    return QCoreApplication::translate("pelnovo-cli", "Unknown command: %1").arg(positional[0]);
   options.command = found->command;
   if (positional.size() > (found->takesFile ? 2 : 1))
-    return tr("Too many arguments for %1.").arg(positional[0]);
-  if (found->needsFile && positional.size() < 2) return tr("%1 needs a FILE.").arg(positional[0]);
+    return QCoreApplication::translate("pelnovo-cli", "Too many arguments for %1.")
+        .arg(positional[0]);
+  if (found->needsFile && positional.size() < 2)
+    return QCoreApplication::translate("pelnovo-cli", "%1 needs a FILE.").arg(positional[0]);
   if (positional.size() == 2) options.file = positional[1];
   return std::nullopt;
 }
@@ -94,13 +116,15 @@ std::optional<QString> readChip(const QCommandLineParser& parser, Options& optio
   if (parser.isSet("chip")) {
     options.chip = chipTypeFromName(parser.value("chip"));
     if (options.chip == nullptr)
-      return tr("Unknown chip: %1 (24C02, 24C04, 24C08, 24C16, 24C32, 24C64, 24C128, 24C256, "
-                "24C512)")
+      return QCoreApplication::translate(
+                 "pelnovo-cli",
+                 "Unknown chip: %1 (24C02, 24C04, 24C08, 24C16, 24C32, 24C64, 24C128, 24C256, "
+                 "24C512)")
           .arg(parser.value("chip"));
     const QString refusal = pinRefusal(*options.chip, options.a0, options.a1);
     if (!refusal.isEmpty()) return refusal;
   } else if (needsChip(options.command)) {
-    return tr("--chip is required for this command.");
+    return QCoreApplication::translate("pelnovo-cli", "--chip is required for this command.");
   }
   return std::nullopt;
 }
@@ -115,16 +139,20 @@ std::optional<QString> readRest(const QCommandLineParser& parser, Options& optio
   options.quiet = parser.isSet("quiet");
   options.json = parser.isSet("json");
   if (options.all && !options.devices.isEmpty())
-    return tr("--all and --device exclude each other.");
+    return QCoreApplication::translate("pelnovo-cli", "--all and --device exclude each other.");
   if (options.json && options.command == Command::read && options.file == QLatin1String("-"))
-    return tr("--json and reading to standard output exclude each other.");
+    return QCoreApplication::translate("pelnovo-cli",
+                                       "--json and reading to standard output exclude each other.");
   if (parser.isSet("format")) {
     options.format = formats::formatFromName(parser.value("format").toStdString());
-    if (!options.format) return tr("Unknown format: %1").arg(parser.value("format"));
+    if (!options.format)
+      return QCoreApplication::translate("pelnovo-cli", "Unknown format: %1")
+          .arg(parser.value("format"));
   }
   for (const QString& spec : options.programmers)
     if (!spec.startsWith(QLatin1String("sim:")))
-      return tr("Unknown programmer: %1 (only sim:FILE)").arg(spec);
+      return QCoreApplication::translate("pelnovo-cli", "Unknown programmer: %1 (only sim:FILE)")
+          .arg(spec);
   return std::nullopt;
 }
 

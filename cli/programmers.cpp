@@ -10,8 +10,6 @@ namespace cli {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("pelnovo-cli", text); }
-
 bool matches(const hidlink::HidDeviceInfo& info, const QString& name) {
   const std::string wanted = name.toStdString();
   return info.path == wanted || (!info.serialNumber.empty() && info.serialNumber == wanted);
@@ -40,13 +38,17 @@ QString programmerName(const hidlink::HidDeviceInfo& info) {
 
 Selection selectProgrammers(const std::vector<hidlink::HidDeviceInfo>& present,
                             const QStringList& named, bool all) {
-  if (present.empty()) return {{}, ExitCode::noProgrammer, tr("no programmer found")};
+  if (present.empty())
+    return {{},
+            ExitCode::noProgrammer,
+            QCoreApplication::translate("pelnovo-cli", "no programmer found")};
   if (all) return {present, ExitCode::success, {}};
   if (named.isEmpty()) {
     if (present.size() == 1) return {present, ExitCode::success, {}};
     return {{},
             ExitCode::noProgrammer,
-            tr("%1 programmers found; name them with --device or use --all:\n%2")
+            QCoreApplication::translate(
+                "pelnovo-cli", "%1 programmers found; name them with --device or use --all:\n%2")
                 .arg(present.size())
                 .arg(listing(present))};
   }
@@ -57,7 +59,8 @@ Selection selectProgrammers(const std::vector<hidlink::HidDeviceInfo>& present,
     if (found == present.end())
       return {{},
               ExitCode::noProgrammer,
-              tr("no programmer %1; present:\n%2").arg(name, listing(present))};
+              QCoreApplication::translate("pelnovo-cli", "no programmer %1; present:\n%2")
+                  .arg(name, listing(present))};
     if (std::ranges::find(selection.chosen, *found) == selection.chosen.end())
       selection.chosen.push_back(*found);
   }
@@ -68,9 +71,12 @@ QString openProblem(hidlink::HidBackend& backend, const hidlink::HidDeviceInfo& 
   if (backend.open(info.path)) return {};
   const QFileInfo node(QString::fromStdString(info.path));
   if (node.exists() && !(node.isReadable() && node.isWritable()))
-    return tr("no access to %1: install the udev rule 70-pelnovo-programmer.rules (see README)")
+    return QCoreApplication::translate(
+               "pelnovo-cli",
+               "no access to %1: install the udev rule 70-pelnovo-programmer.rules (see README)")
         .arg(node.filePath());
-  return tr("cannot open %1").arg(QString::fromStdString(info.path));
+  return QCoreApplication::translate("pelnovo-cli", "cannot open %1")
+      .arg(QString::fromStdString(info.path));
 }
 
 }  // namespace cli

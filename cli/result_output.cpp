@@ -9,44 +9,55 @@ namespace cli {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("pelnovo-cli", text); }
-
 QString hex(std::uint32_t value, int digits) {
   return QString::fromStdString(chip::hexText(value, digits));
 }
 
 QStringList differenceLines(const JobResult& result) {
-  QStringList lines{tr("differing bytes: %1").arg(result.differenceCount)};
+  QStringList lines{QCoreApplication::translate("pelnovo-cli", "differing bytes: %1")
+                        .arg(result.differenceCount)};
   for (const Difference& d : result.differences)
-    lines << tr("  0x%1: chip %2, file %3")
+    lines << QCoreApplication::translate("pelnovo-cli", "  0x%1: chip %2, file %3")
                  .arg(hex(static_cast<std::uint32_t>(d.address), 4), hex(d.chip, 2),
                       hex(d.file, 2));
   return lines;
 }
 
 QString blankLine(const chip::BlankCheckRecord& record) {
-  if (record.status == chip::blankStatus) return tr("the chip is blank");
-  return tr("not blank: 0x%1 at 0x%2").arg(hex(record.value, 2), hex(record.address, 4));
+  if (record.status == chip::blankStatus)
+    return QCoreApplication::translate("pelnovo-cli", "the chip is blank");
+  return QCoreApplication::translate("pelnovo-cli", "not blank: 0x%1 at 0x%2")
+      .arg(hex(record.value, 2), hex(record.address, 4));
 }
 
 QStringList checksumLines(const JobResult& result) {
   const QString chipSum = hex(result.chipChecksum.value_or(0), 6);
-  if (!result.fileChecksum) return {tr("checksum %1").arg(chipSum)};
+  if (!result.fileChecksum)
+    return {QCoreApplication::translate("pelnovo-cli", "checksum %1").arg(chipSum)};
   const QString fileSum = hex(*result.fileChecksum, 6);
   return {result.code == ExitCode::success
-              ? tr("checksum %1, file %2: equal").arg(chipSum, fileSum)
-              : tr("checksum %1, file %2: differ").arg(chipSum, fileSum)};
+              ? QCoreApplication::translate("pelnovo-cli", "checksum %1, file %2: equal")
+                    .arg(chipSum, fileSum)
+              : QCoreApplication::translate("pelnovo-cli", "checksum %1, file %2: differ")
+                    .arg(chipSum, fileSum)};
 }
 
 QStringList writeLines(const Options& options, const JobResult& result) {
   if (result.code == ExitCode::differs) return differenceLines(result);
   if (options.command == Command::erase)
-    return {options.verify
-                ? tr("erased: %1 pages written, the chip is blank").arg(result.pagesWritten)
-                : tr("erased: %1 pages written").arg(result.pagesWritten)};
-  if (result.pagesWritten == 0) return {tr("nothing to write: the chip already holds the file")};
-  if (!options.verify) return {tr("wrote %1 pages").arg(result.pagesWritten)};
-  return {tr("wrote %1 pages, verified %2").arg(result.pagesWritten).arg(result.pagesVerified)};
+    return {options.verify ? QCoreApplication::translate(
+                                 "pelnovo-cli", "erased: %1 pages written, the chip is blank")
+                                 .arg(result.pagesWritten)
+                           : QCoreApplication::translate("pelnovo-cli", "erased: %1 pages written")
+                                 .arg(result.pagesWritten)};
+  if (result.pagesWritten == 0)
+    return {QCoreApplication::translate("pelnovo-cli",
+                                        "nothing to write: the chip already holds the file")};
+  if (!options.verify)
+    return {QCoreApplication::translate("pelnovo-cli", "wrote %1 pages").arg(result.pagesWritten)};
+  return {QCoreApplication::translate("pelnovo-cli", "wrote %1 pages, verified %2")
+              .arg(result.pagesWritten)
+              .arg(result.pagesVerified)};
 }
 
 }  // namespace
@@ -55,13 +66,15 @@ QStringList resultLines(const Options& options, const JobResult& result) {
   if (result.code != ExitCode::success && result.code != ExitCode::differs) return {};
   switch (options.command) {
     case Command::read:
-      return {tr("read %1 bytes into %2").arg(result.bytesRead).arg(options.file)};
+      return {QCoreApplication::translate("pelnovo-cli", "read %1 bytes into %2")
+                  .arg(result.bytesRead)
+                  .arg(options.file)};
     case Command::write:
     case Command::erase:
       return writeLines(options, result);
     case Command::verify:
       if (result.code == ExitCode::differs) return differenceLines(result);
-      return {tr("the chip equals %1").arg(options.file)};
+      return {QCoreApplication::translate("pelnovo-cli", "the chip equals %1").arg(options.file)};
     case Command::blank:
       return result.blank ? QStringList{blankLine(*result.blank)} : QStringList{};
     case Command::checksum:
@@ -73,7 +86,8 @@ QStringList resultLines(const Options& options, const JobResult& result) {
 }
 
 QString summaryLine(const JobResult& result) {
-  return tr("read %1 bytes, wrote %2 pages, verified %3, %4 s")
+  return QCoreApplication::translate("pelnovo-cli",
+                                     "read %1 bytes, wrote %2 pages, verified %3, %4 s")
       .arg(result.bytesRead)
       .arg(result.pagesWritten)
       .arg(result.pagesVerified)
@@ -83,25 +97,26 @@ QString summaryLine(const JobResult& result) {
 QString outcomeWord(ExitCode code) {
   switch (code) {
     case ExitCode::success:
-      return tr("ok");
+      return QCoreApplication::translate("pelnovo-cli", "ok");
     case ExitCode::differs:
-      return tr("differs");
+      return QCoreApplication::translate("pelnovo-cli", "differs");
     case ExitCode::usage:
-      return tr("usage error");
+      return QCoreApplication::translate("pelnovo-cli", "usage error");
     case ExitCode::fileError:
-      return tr("file error");
+      return QCoreApplication::translate("pelnovo-cli", "file error");
     case ExitCode::noProgrammer:
-      return tr("no programmer");
+      return QCoreApplication::translate("pelnovo-cli", "no programmer");
     case ExitCode::deviceError:
-      return tr("device error");
+      return QCoreApplication::translate("pelnovo-cli", "device error");
   }
   return {};
 }
 
 QStringList closingTable(const std::vector<ProgrammerOutcome>& outcomes) {
-  qsizetype width = tr("programmer").size();
+  qsizetype width = QCoreApplication::translate("pelnovo-cli", "programmer").size();
   for (const auto& outcome : outcomes) width = std::max(width, outcome.name.size());
-  QStringList lines{tr("programmer").leftJustified(width) + "  " + tr("result")};
+  QStringList lines{QCoreApplication::translate("pelnovo-cli", "programmer").leftJustified(width) +
+                    "  " + QCoreApplication::translate("pelnovo-cli", "result")};
   for (const auto& outcome : outcomes) {
     QString line = outcome.name.leftJustified(width) + "  " + outcomeWord(outcome.result.code);
     if (!outcome.result.error.isEmpty()) line += ": " + outcome.result.error;

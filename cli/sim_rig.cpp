@@ -14,8 +14,6 @@ namespace cli {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("pelnovo-cli", text); }
-
 QByteArray asBytes(std::span<const std::uint8_t> bytes) {
   return {reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())};
 }
@@ -34,7 +32,7 @@ std::variant<std::vector<std::uint8_t>, QString> loadChip(const QString& path,
   if (const auto* error = std::get_if<QString>(&read)) return *error;
   const QByteArray& bytes = std::get<QByteArray>(read);
   if (static_cast<std::size_t>(bytes.size()) != size)
-    return tr("%1 holds %2 bytes; a %3 holds %4")
+    return QCoreApplication::translate("pelnovo-cli", "%1 holds %2 bytes; a %3 holds %4")
         .arg(path)
         .arg(bytes.size())
         .arg(chipName(type))

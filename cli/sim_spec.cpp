@@ -8,8 +8,6 @@ namespace cli {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("pelnovo-cli", text); }
-
 struct FaultName {
   const char* name;
   sim::FaultKind kind;
@@ -46,10 +44,13 @@ std::optional<sim::Fault> parseFault(const QString& option) {
 
 std::variant<SimSpec, QString> parseSimSpec(const QString& text) {
   const QString prefix = QStringLiteral("sim:");
-  if (!text.startsWith(prefix)) return tr("Unknown programmer: %1 (only sim:FILE)").arg(text);
+  if (!text.startsWith(prefix))
+    return QCoreApplication::translate("pelnovo-cli", "Unknown programmer: %1 (only sim:FILE)")
+        .arg(text);
   const QStringList parts = text.mid(prefix.size()).split(',');
   SimSpec spec{.text = text, .path = parts[0], .faults = {}, .realPace = false};
-  if (spec.path.isEmpty()) return tr("%1: no FILE").arg(text);
+  if (spec.path.isEmpty())
+    return QCoreApplication::translate("pelnovo-cli", "%1: no FILE").arg(text);
   for (const QString& option : parts.mid(1)) {
     if (option == QLatin1String("pace=real")) {
       spec.realPace = true;
@@ -58,7 +59,7 @@ std::variant<SimSpec, QString> parseSimSpec(const QString& text) {
     } else if (const auto fault = parseFault(option)) {
       spec.faults.push_back(*fault);
     } else {
-      return tr("%1: unknown option %2").arg(text, option);
+      return QCoreApplication::translate("pelnovo-cli", "%1: unknown option %2").arg(text, option);
     }
   }
   return spec;

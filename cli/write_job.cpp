@@ -10,8 +10,6 @@ namespace cli {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("pelnovo-cli", text); }
-
 struct PagePlan {
   std::vector<std::size_t> touched;  // pages holding at least one byte of the file
   std::vector<std::size_t> partial;  // of those, pages the file does not fill
@@ -47,14 +45,17 @@ bool learnChip(TracedChannel& channel, const JobSpec& spec, const PagePlan& plan
 bool sendPages(TracedChannel& channel, const JobSpec& spec, const std::vector<std::size_t>& pages,
                const std::vector<std::uint8_t>& image, ProgressSink& progress, JobResult& result) {
   const chip::ChipTarget target = targetOf(spec);
-  progress.begin(tr("write"), pages.size() * chip::pageBytes(target.family));
+  progress.begin(QCoreApplication::translate("pelnovo-cli", "write"),
+                 pages.size() * chip::pageBytes(target.family));
   const auto transfer = chip::writePages(channel, target, image, pages, spec.timeouts.page,
                                          [&](std::size_t, std::span<const std::uint8_t> bytes) {
                                            ++result.pagesWritten;
                                            progress.advance(bytes.size());
                                            return true;
                                          });
-  if (transfer.failure) failTransfer(*transfer.failure, channel, tr("page write"), result);
+  if (transfer.failure)
+    failTransfer(*transfer.failure, channel,
+                 QCoreApplication::translate("pelnovo-cli", "page write"), result);
   return transfer.complete();
 }
 
@@ -80,8 +81,9 @@ void verifyPages(TracedChannel& channel, const JobSpec& spec, const std::vector<
   }
   if (result.differenceCount > 0) {
     result.code = ExitCode::differs;
-    result.error =
-        tr("verify failed: differing bytes after writing: %1").arg(result.differenceCount);
+    result.error = QCoreApplication::translate("pelnovo-cli",
+                                               "verify failed: differing bytes after writing: %1")
+                       .arg(result.differenceCount);
   }
 }
 
@@ -94,7 +96,9 @@ void checkErased(TracedChannel& channel, const JobSpec& spec, ProgressSink& prog
   if (check.code != ExitCode::success) {
     result.code = check.code;
     result.error =
-        check.error.isEmpty() ? tr("the chip is not blank after the erase") : check.error;
+        check.error.isEmpty()
+            ? QCoreApplication::translate("pelnovo-cli", "the chip is not blank after the erase")
+            : check.error;
   }
 }
 

@@ -59,4 +59,10 @@ TEST_F(CliProcess, QuietSaysNothingOnSuccessAndStillTellsErrors) {
   EXPECT_TRUE(failed.err.contains("no answer"));
 }
 
+TEST_F(CliProcess, RussianLocaleGetsRussianTexts) {
+  const Run result = run({"-c", "24C02", "--programmer", "sim:chip.bin", "blank"}, "ru_RU.UTF-8");
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.out.trimmed(), QString::fromUtf8("микросхема чистая"));
+}
+
 }  // namespace

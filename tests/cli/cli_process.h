@@ -25,11 +25,12 @@ class CliProcess : public testing::Test {
 
   [[nodiscard]] QString path(const QString& name) const { return dir.filePath(name); }
 
-  Run run(const QStringList& arguments) const {
+  // In the C locale the texts are English.
+  Run run(const QStringList& arguments, const QString& locale = "C") const {
     QProcess process;
     process.setWorkingDirectory(dir.path());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("LC_ALL", "C");  // the English texts
+    environment.insert("LC_ALL", locale);
     environment.insert("LANGUAGE", "");
     process.setProcessEnvironment(environment);
     process.start(PELNOVO_CLI_PATH, arguments);
