@@ -44,8 +44,9 @@ JobResult readJob(TracedChannel& channel, const JobSpec& spec, ProgressSink& pro
   JobResult result;
   const chip::ChipTarget target = targetOf(spec);
   result.chipBytes.assign(capacityOf(spec), chip::clearedByte);
-  (void)readInto(channel, target, chip::allIndices(chip::blockCount(target)), result.chipBytes,
-                 spec, progress, result);
+  (void)readInto(QCoreApplication::translate("pelnovo-cli", "read"), channel, target,
+                 chip::allIndices(chip::blockCount(target)), result.chipBytes, spec, progress,
+                 result);
   return result;
 }
 
@@ -60,7 +61,9 @@ JobResult verifyJob(TracedChannel& channel, const JobSpec& spec, ProgressSink& p
       blocks.push_back(block);
   }
   std::vector<std::uint8_t> chipBytes(capacityOf(spec), chip::clearedByte);
-  if (!readInto(channel, target, blocks, chipBytes, spec, progress, result)) return result;
+  if (!readInto(QCoreApplication::translate("pelnovo-cli", "verify"), channel, target, blocks,
+                chipBytes, spec, progress, result))
+    return result;
   for (std::size_t address = 0; address < chipBytes.size(); ++address)
     if (wanted.held[address] && chipBytes[address] != wanted.bytes[address])
       noteDifference(address, chipBytes[address], wanted.bytes[address], result);
@@ -165,11 +168,10 @@ std::vector<std::size_t> blocksCovering(const std::vector<std::size_t>& pages,
   return blocks;
 }
 
-bool readInto(TracedChannel& channel, const chip::ChipTarget& target,
+bool readInto(const QString& phase, TracedChannel& channel, const chip::ChipTarget& target,
               const std::vector<std::size_t>& blocks, std::vector<std::uint8_t>& image,
               const JobSpec& spec, ProgressSink& progress, JobResult& result) {
-  progress.begin(QCoreApplication::translate("pelnovo-cli", "read"),
-                 blocks.size() * chip::blockBytes);
+  progress.begin(phase, blocks.size() * chip::blockBytes);
   const auto transfer = chip::readBlocks(
       channel, target, blocks, spec.timeouts.page,
       [&](std::size_t address, std::span<const std::uint8_t> block) {

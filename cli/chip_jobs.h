@@ -74,10 +74,10 @@ struct Overlay {
 // The 32-byte blocks that cover the given pages, ascending, each once.
 [[nodiscard]] std::vector<std::size_t> blocksCovering(const std::vector<std::size_t>& pages,
                                                       std::size_t pageBytes);
-// Reads the blocks into `image` at their addresses; false (with result.error and code set)
-// when an exchange failed.
-[[nodiscard]] bool readInto(TracedChannel& channel, const chip::ChipTarget& target,
-                            const std::vector<std::size_t>& blocks,
+// Reads the blocks into `image` at their addresses, telling progress under `phase`; false
+// (with result.error and code set) when an exchange failed.
+[[nodiscard]] bool readInto(const QString& phase, TracedChannel& channel,
+                            const chip::ChipTarget& target, const std::vector<std::size_t>& blocks,
                             std::vector<std::uint8_t>& image, const JobSpec& spec,
                             ProgressSink& progress, JobResult& result);
 // Records a device error for the failed exchange of `what` ("read", "page write").

@@ -45,7 +45,7 @@ std::variant<std::vector<std::uint8_t>, QString> loadChip(const QString& path,
 std::variant<std::unique_ptr<SimRig>, QString> SimRig::create(const std::vector<SimSpec>& specs,
                                                               const chip::ChipType* type,
                                                               std::uint8_t pins) {
-  std::unique_ptr<SimRig> rig(new SimRig);
+  auto rig = std::make_unique<SimRig>();
   for (const SimSpec& spec : specs)
     if (const auto error = rig->add(spec, type, pins)) return *error;
   return rig;

@@ -35,7 +35,8 @@ bool learnChip(TracedChannel& channel, const JobSpec& spec, const PagePlan& plan
   const chip::ChipTarget target = targetOf(spec);
   const std::size_t pageBytes = chip::pageBytes(target.family);
   const auto& pages = spec.full ? plan.partial : plan.touched;
-  if (!readInto(channel, target, blocksCovering(pages, pageBytes), current, spec, progress, result))
+  if (!readInto(QCoreApplication::translate("pelnovo-cli", "read"), channel, target,
+                blocksCovering(pages, pageBytes), current, spec, progress, result))
     return false;
   for (std::size_t address = 0; address < current.size(); ++address)
     if (!wanted.held[address]) wanted.bytes[address] = current[address];
@@ -66,8 +67,8 @@ void verifyPages(TracedChannel& channel, const JobSpec& spec, const std::vector<
   const std::size_t pageBytes = chip::pageBytes(target.family);
   std::vector<std::uint8_t> readBack(wanted.size(), chip::clearedByte);
   const std::size_t readBefore = result.bytesRead;
-  if (!readInto(channel, target, blocksCovering(pages, pageBytes), readBack, spec, progress,
-                result))
+  if (!readInto(QCoreApplication::translate("pelnovo-cli", "verify"), channel, target,
+                blocksCovering(pages, pageBytes), readBack, spec, progress, result))
     return;
   result.bytesRead = readBefore;  // the read-back is counted as verified pages, not as a read
   for (const std::size_t page : pages) {

@@ -397,5 +397,9 @@ Exit codes: 0 success; 1 chip differs, not blank or checksums differ; 2 usage er
         <source>the chip is not blank after the erase</source>
         <translation>микросхема не чистая после стирания</translation>
     </message>
+    <message>
+        <source>verify</source>
+        <translation>проверка</translation>
+    </message>
 </context>
 </TS>
