@@ -10,6 +10,7 @@
 namespace {
 
 struct ChipNameRow {
+  const char* name;
   const char* given;
   std::int32_t capacity;  // 0: refused
 };
@@ -26,11 +27,14 @@ TEST_P(ChipNames, LatinOrCyrillicAnyCase) {
   EXPECT_EQ(type->capacity, GetParam().capacity);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ChipNames,
-                         testing::Values(ChipNameRow{"24C02", 256}, ChipNameRow{"24c16", 2048},
-                                         ChipNameRow{"24С32", 4096}, ChipNameRow{"24с512", 65536},
-                                         ChipNameRow{" 24C256 ", 32768}, ChipNameRow{"24C03", 0},
-                                         ChipNameRow{"24C1024", 0}, ChipNameRow{"", 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, ChipNames,
+    testing::Values(ChipNameRow{"Latin", "24C02", 256}, ChipNameRow{"LowerCase", "24c16", 2048},
+                    ChipNameRow{"Cyrillic", "24С32", 4096},
+                    ChipNameRow{"CyrillicLowerCase", "24с512", 65536},
+                    ChipNameRow{"Spaces", " 24C256 ", 32768}, ChipNameRow{"NoSuchChip", "24C03", 0},
+                    ChipNameRow{"TooLarge", "24C1024", 0}, ChipNameRow{"Empty", "", 0}),
+    [](const testing::TestParamInfo<ChipNameRow>& info) { return std::string(info.param.name); });
 
 struct PinRow {
   const char* chip;
@@ -54,7 +58,11 @@ INSTANTIATE_TEST_SUITE_P(
                     PinRow{"24C04", false, true, false}, PinRow{"24C08", false, true, true},
                     PinRow{"24C08", true, false, true}, PinRow{"24C16", false, true, true},
                     PinRow{"24C16", false, false, false}, PinRow{"24C32", true, true, false},
-                    PinRow{"24C512", true, true, false}));
+                    PinRow{"24C512", true, true, false}),
+    [](const testing::TestParamInfo<PinRow>& info) {
+      return std::string(info.param.chip) + (info.param.a0 ? "A0" : "") +
+             (info.param.a1 ? "A1" : "") + (info.param.refused ? "Refused" : "Taken");
+    });
 
 TEST(SimSpec, FaultsAtExchangesAndPace) {
   const auto parsed = cli::parseSimSpec("sim:dir/chip.bin,unplug@12,lose-write,pace=real");
