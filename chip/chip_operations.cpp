@@ -3,20 +3,13 @@
 #include <algorithm>
 
 #include "checksum.h"
+#include "chip_transfers.h"
 #include "operation_texts.h"
 #include "programmer_answers.h"
 #include "record_messages.h"
 #include "report_protocol.h"
 
 namespace chip {
-
-namespace {
-constexpr std::array<std::uint8_t, largePageBytes> erasedPage = [] {
-  std::array<std::uint8_t, largePageBytes> page{};
-  page.fill(clearedByte);
-  return page;
-}();
-}  // namespace
 
 ChipOperations::ChipOperations(ImageStore& images, OperationHost& host, AnswerTimeouts timeouts)
     : images_(images), host_(host), timeouts_(timeouts) {}
@@ -48,22 +41,17 @@ bool ChipOperations::readAll(std::uint8_t family) {
 }
 
 bool ChipOperations::readBlocks(ReportChannel& channel, std::uint8_t family) {
-  const std::size_t blocks = capacity() / blockBytes;
-  const std::uint8_t select = deviceSelect();
-  ProgrammerReport report{};
-  for (std::size_t block = 0; block < blocks; ++block) {
-    const std::size_t address = block * blockBytes;
-    setReadRequest(report, family, select, static_cast<std::uint16_t>(address));
-    const Verdict verdict = judgeReadAnswer(report, channel.exchange(report, timeouts_.page));
-    if (verdict != Verdict::answered) {
-      host_.showMessage(verdictText(verdict));
-      return false;
-    }
-    storeBlock(address, readAnswerData(report));
-    host_.processEvents();
-    host_.setProgressPosition(static_cast<int>(block));
-    if (host_.stopRequested()) return false;
-  }
+  const ChipTarget chip = target(family);
+  const TransferResult result =
+      chip::readBlocks(channel, chip, allIndices(blockCount(chip)), timeouts_.page,
+                       [this](std::size_t address, std::span<const std::uint8_t> block) {
+                         storeBlock(address, block);
+                         host_.processEvents();
+                         host_.setProgressPosition(static_cast<int>(address / blockBytes));
+                         return !host_.stopRequested();
+                       });
+  if (result.failure) host_.showMessage(verdictText(result.failure->verdict));
+  if (!result.complete()) return false;
   host_.setProgressPosition(0);
   return true;
 }
@@ -97,51 +85,43 @@ void ChipOperations::writeBuffer(std::uint8_t family, bool erase, bool fast) {
 }
 
 bool ChipOperations::sendPages(ReportChannel& channel, std::uint8_t family, bool erase, bool fast) {
-  const std::size_t pages = capacity() / pageBytes(family);
-  const std::uint8_t select = deviceSelect();
-  ProgrammerReport report{};
+  const ChipTarget chip = target(family);
   const bool onlyChanged = fast && !erase;
   if (onlyChanged) MakeDiff(pageBytes(family));
-  for (std::size_t page = 0; page < pages; ++page) {
-    if (onlyChanged && images_.PageDirtyMap[page] == 0) continue;
-    if (!sendPage(channel, report, family, select, erase, page)) return false;
-    if (host_.stopRequested()) return false;
-  }
+  std::vector<std::size_t> pages = allIndices(pageCount(chip));
+  if (onlyChanged) std::erase_if(pages, [this](std::size_t page) { return PageDirty(page) == 0; });
+  const auto& image = erase ? erasedImage() : images_.EditImage;
+  const TransferResult result =
+      writePages(channel, chip, image, pages, timeouts_.page,
+                 [this](std::size_t page, std::span<const std::uint8_t> data) {
+                   // The chip now holds this page: a later fast write compares against it.
+                   const auto address = static_cast<std::ptrdiff_t>(page * data.size());
+                   std::ranges::copy(data, images_.ChipImage.begin() + address);
+                   host_.setProgressPosition(static_cast<int>(page));
+                   host_.processEvents();
+                   return !host_.stopRequested();
+                 });
+  if (result.failure) host_.showMessage(verdictText(result.failure->verdict));
+  if (!result.complete()) return false;
   images_.chipImageKnown = true;  // every page not sent was already known to match
-  return true;
-}
-
-bool ChipOperations::sendPage(ReportChannel& channel, ProgrammerReport& report, std::uint8_t family,
-                              std::uint8_t select, bool erase, std::size_t page) {
-  const std::size_t size = pageBytes(family);
-  const std::size_t address = page * size;
-  const auto data = erase ? std::span<const std::uint8_t>(erasedPage).first(size)
-                          : std::span<const std::uint8_t>(images_.EditImage).subspan(address, size);
-  setWriteRequest(report, family, select, static_cast<std::uint16_t>(address), data);
-  const int bytesRead = channel.exchange(report, timeouts_.page);
-  const Verdict verdict = judgeWriteAnswer(report, bytesRead, writeCode(family));
-  if (verdict != Verdict::answered) {
-    host_.showMessage(verdictText(verdict));
-    return false;
-  }
-  // The chip now holds this page: a later fast write compares against it.
-  std::ranges::copy(data, images_.ChipImage.begin() + static_cast<std::ptrdiff_t>(address));
-  host_.setProgressPosition(static_cast<int>(page));
-  host_.processEvents();
   return true;
 }
 
 void ChipOperations::MakeDiff(std::size_t pageSize) {
   std::ranges::fill(images_.PageDirtyMap, 0);
   const std::size_t pages = std::min(capacity() / pageSize, images_.PageDirtyMap.size());
-  for (std::size_t page = 0; page < pages; ++page) {
-    const auto offset = static_cast<std::ptrdiff_t>(page * pageSize);
-    const auto size = static_cast<std::ptrdiff_t>(pageSize);
-    const bool same =
-        std::equal(images_.EditImage.begin() + offset, images_.EditImage.begin() + offset + size,
-                   images_.ChipImage.begin() + offset);
-    images_.PageDirtyMap[page] = same && images_.chipImageKnown ? 0 : 1;
-  }
+  for (std::size_t page = 0; page < pages; ++page)
+    images_.PageDirtyMap[page] =
+        images_.chipImageKnown ? pageDiffers(images_.ChipImage, images_.EditImage, pageSize, page)
+                               : 1;
+}
+
+std::uint8_t ChipOperations::PageDirty(std::size_t page) const {
+  return page < images_.PageDirtyMap.size() ? images_.PageDirtyMap[page] : 0;
+}
+
+ChipTarget ChipOperations::target(std::uint8_t family) const {
+  return {.family = family, .capacity = capacity(), .deviceSelect = deviceSelect()};
 }
 
 // --- blank check and checksum -------------------------------------------------------------
@@ -149,28 +129,24 @@ void ChipOperations::MakeDiff(std::size_t pageSize) {
 void ChipOperations::uIsClear(std::uint8_t code) {
   if (!host_.DeviceActive()) return;
   auto channel = host_.openProgrammer();
-  ProgrammerReport report{};
-  setWholeChipRequest(report, code, deviceSelect(), images_.ChipCapacity);
-  const int bytesRead = channel->exchange(report, timeouts_.wholeChip);
-  const Verdict verdict = judgeBlankCheckAnswer(report, bytesRead);
-  if (verdict == Verdict::answered)
-    host_.showMessage(blankCheckMessage(decodeBlankCheck(report)));
+  const BlankCheckResult result =
+      blankCheck(*channel, code, deviceSelect(), images_.ChipCapacity, timeouts_.wholeChip);
+  if (result.verdict == Verdict::answered)
+    host_.showMessage(blankCheckMessage(result.record));
   else
-    host_.showMessage(verdictText(verdict));
+    host_.showMessage(verdictText(result.verdict));
 }
 
 void ChipOperations::uCompareCS(std::uint8_t code) {
   if (!host_.DeviceActive()) return;
   const std::uint32_t imageSum = ImageChecksum(images_);  // before the device is opened
   auto channel = host_.openProgrammer();
-  ProgrammerReport report{};
-  setWholeChipRequest(report, code, deviceSelect(), images_.ChipCapacity);
-  const int bytesRead = channel->exchange(report, timeouts_.wholeChip);
-  const Verdict verdict = judgeChecksumAnswer(report, bytesRead);
-  if (verdict == Verdict::answered)
-    host_.showMessage(checksumMessage(decodeChecksum(report), imageSum));
+  const ChecksumResult result =
+      chipChecksum(*channel, code, deviceSelect(), images_.ChipCapacity, timeouts_.wholeChip);
+  if (result.verdict == Verdict::answered)
+    host_.showMessage(checksumMessage(result.checksum, imageSum));
   else
-    host_.showMessage(verdictText(verdict));
+    host_.showMessage(verdictText(result.verdict));
 }
 
 }  // namespace chip

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "answer_timeouts.h"
+#include "chip_transfers.h"
 #include "images.h"
 #include "operation_host.h"
 #include "programmer_report.h"
@@ -43,8 +44,8 @@ class ChipOperations {
   void storeBlock(std::size_t address, std::span<const std::uint8_t> block);
   void writeBuffer(std::uint8_t family, bool erase, bool fast);
   [[nodiscard]] bool sendPages(ReportChannel& channel, std::uint8_t family, bool erase, bool fast);
-  [[nodiscard]] bool sendPage(ReportChannel& channel, ProgrammerReport& report, std::uint8_t family,
-                              std::uint8_t select, bool erase, std::size_t page);
+  [[nodiscard]] std::uint8_t PageDirty(std::size_t page) const;
+  [[nodiscard]] ChipTarget target(std::uint8_t family) const;
 
   ImageStore& images_;
   OperationHost& host_;

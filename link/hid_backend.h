@@ -16,6 +16,9 @@ struct HidDeviceInfo {
   std::uint16_t productId = 0;
   std::uint16_t usagePage = 0;  // of the top-level collection
   std::uint16_t usage = 0;
+  std::string serialNumber{};  // UTF-8; empty when the device gives none
+  std::string manufacturer{};
+  std::string product{};
 
   friend bool operator==(const HidDeviceInfo&, const HidDeviceInfo&) = default;
 };

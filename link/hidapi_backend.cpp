@@ -12,6 +12,10 @@ namespace {
 
 Q_LOGGING_CATEGORY(hidLog, "pelnovo.hid")
 
+std::string utf8(const wchar_t* text) {
+  return text != nullptr ? QString::fromWCharArray(text).toStdString() : std::string();
+}
+
 QString reason(hid_device* device) {
   const wchar_t* text = hid_error(device);
   return text != nullptr ? QString::fromWCharArray(text) : QString();
@@ -52,7 +56,9 @@ std::vector<HidDeviceInfo> HidapiBackend::enumerate() {
   std::vector<HidDeviceInfo> devices;
   hid_device_info* list = hid_enumerate(0, 0);
   for (const hid_device_info* d = list; d != nullptr; d = d->next)
-    devices.push_back({d->path, d->vendor_id, d->product_id, d->usage_page, d->usage});
+    devices.push_back({d->path, d->vendor_id, d->product_id, d->usage_page, d->usage,
+                       utf8(d->serial_number), utf8(d->manufacturer_string),
+                       utf8(d->product_string)});
   hid_free_enumeration(list);
   return devices;
 }

@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config clang-format
   qt6-base-dev qt6-translations-l10n libgl-dev
+  qt6-tools-dev qt6-l10n-tools
   libhidapi-dev libudev-dev
   libgtest-dev libbenchmark-dev
   srecord

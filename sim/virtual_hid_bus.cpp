@@ -1,6 +1,7 @@
 #include "virtual_hid_bus.h"
 
 #include <algorithm>
+#include <atomic>
 #include <deque>
 #include <thread>
 
@@ -24,9 +25,9 @@ struct VirtualHidBus::Device {
 
   hidlink::HidDeviceInfo info;
   std::shared_ptr<VirtualProgrammer> programmer;  // none for a decoy
-  bool plugged = true;
-  bool openRefused = false;
-  VirtualHidBus* bus = nullptr;  // none once unplugged or the bus is gone
+  std::atomic<bool> plugged = true;
+  std::atomic<bool> openRefused = false;
+  std::atomic<VirtualHidBus*> bus = nullptr;  // none once unplugged or the bus is gone
   std::deque<Pending> answers;
   bool waitsWholeTimeout = false;  // for the answer to the last request
 };
@@ -96,7 +97,7 @@ class VirtualConnection : public hidlink::HidConnection {
         device_->waitsWholeTimeout = true;
         break;
       case Delivery::Unplug:
-        if (device_->bus) (void)device_->bus->unplug(device_->info.path);
+        if (VirtualHidBus* bus = device_->bus) (void)bus->unplug(device_->info.path);
         device_->plugged = false;
         break;
       case Delivery::WriteFailed:
@@ -113,6 +114,7 @@ class VirtualConnection : public hidlink::HidConnection {
 VirtualHidBus::VirtualHidBus() = default;
 
 VirtualHidBus::~VirtualHidBus() {
+  const std::scoped_lock lock(mutex_);
   for (const auto& device : devices_) {
     device->plugged = false;
     device->bus = nullptr;
@@ -120,19 +122,32 @@ VirtualHidBus::~VirtualHidBus() {
 }
 
 std::string VirtualHidBus::plugProgrammer(std::shared_ptr<VirtualProgrammer> programmer,
-                                          const DeviceIdentity& identity) {
-  return plug(identity, std::move(programmer));
+                                          const DeviceIdentity& identity,
+                                          const std::string& serialNumber) {
+  return plug(identity, std::move(programmer), serialNumber);
 }
 
 std::string VirtualHidBus::plugDecoy(const DeviceIdentity& identity) {
-  return plug(identity, nullptr);
+  return plug(identity, nullptr, {});
 }
 
 std::string VirtualHidBus::plug(const DeviceIdentity& identity,
-                                std::shared_ptr<VirtualProgrammer> programmer) {
+                                std::shared_ptr<VirtualProgrammer> programmer,
+                                const std::string& serialNumber) {
+  const std::scoped_lock lock(mutex_);
   auto device = std::make_shared<Device>();
-  device->info = {"/dev/hidraw-virtual-" + std::to_string(nextPathNumber_++), identity.vendorId,
-                  identity.productId, identity.usagePage, identity.usage};
+  const unsigned number = nextPathNumber_++;
+  device->info.path = "/dev/hidraw-virtual-" + std::to_string(number);
+  device->info.vendorId = identity.vendorId;
+  device->info.productId = identity.productId;
+  device->info.usagePage = identity.usagePage;
+  device->info.usage = identity.usage;
+  if (programmer) {
+    device->info.serialNumber =
+        serialNumber.empty() ? "VIRTUAL-" + std::to_string(number) : serialNumber;
+    device->info.manufacturer = "Pelnovo";
+    device->info.product = "Virtual 24Cxx programmer";
+  }
   device->programmer = std::move(programmer);
   device->bus = this;
   devices_.push_back(device);
@@ -141,6 +156,7 @@ std::string VirtualHidBus::plug(const DeviceIdentity& identity,
 }
 
 bool VirtualHidBus::unplug(const std::string& path) {
+  const std::scoped_lock lock(mutex_);
   const auto found =
       std::ranges::find_if(devices_, [&](const auto& device) { return device->info.path == path; });
   if (found == devices_.end()) return false;
@@ -152,11 +168,13 @@ bool VirtualHidBus::unplug(const std::string& path) {
 }
 
 bool VirtualHidBus::isPlugged(const std::string& path) const {
+  const std::scoped_lock lock(mutex_);
   return std::ranges::any_of(devices_,
                              [&](const auto& device) { return device->info.path == path; });
 }
 
 std::vector<hidlink::HidDeviceInfo> VirtualHidBus::enumerate() {
+  const std::scoped_lock lock(mutex_);
   std::vector<hidlink::HidDeviceInfo> listed;
   listed.reserve(devices_.size());
   for (const auto& device : devices_) listed.push_back(device->info);
@@ -164,6 +182,7 @@ std::vector<hidlink::HidDeviceInfo> VirtualHidBus::enumerate() {
 }
 
 std::unique_ptr<hidlink::HidConnection> VirtualHidBus::open(const std::string& path) {
+  const std::scoped_lock lock(mutex_);
   const auto found =
       std::ranges::find_if(devices_, [&](const auto& device) { return device->info.path == path; });
   if (found == devices_.end() || (*found)->openRefused) return nullptr;
@@ -171,6 +190,7 @@ std::unique_ptr<hidlink::HidConnection> VirtualHidBus::open(const std::string& p
 }
 
 void VirtualHidBus::refuseOpen(const std::string& path, bool refuse) {
+  const std::scoped_lock lock(mutex_);
   for (const auto& device : devices_)
     if (device->info.path == path) device->openRefused = refuse;
 }

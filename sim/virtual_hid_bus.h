@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -36,9 +37,10 @@ inline constexpr DeviceIdentity otherUsageIdentity{0x16C0, 0x0480, 0xFFAB, 0x000
 // 1-64 once it is due by the programmer's timing model, 0 when none is ready within the
 // timeout, -1 once the device is unplugged. Without the timing model a missing answer returns 0
 // at once; a programmer that never answers, or any missing answer with the timing model on,
-// waits the whole timeout. An answer that comes later than the timeout stays queued for the
-// next read, as on a real device, even one on a later connection to the same plug. A decoy
-// opens, takes every write and never answers.
+// waits the whole timeout. Listing, plugging and opening may happen from any thread; one open
+// connection is used by one thread at a time. An answer that comes later than the timeout stays
+// queued for the next read, as on a real device, even one on a later connection to the same
+// plug. A decoy opens, takes every write and never answers.
 // A change while no handler is set is not heard later, as with a watcher not yet started.
 class VirtualHidBus : public hidlink::HidBackend {
  public:
@@ -48,8 +50,10 @@ class VirtualHidBus : public hidlink::HidBackend {
   VirtualHidBus& operator=(const VirtualHidBus&) = delete;
 
   // Returns the new device's path. The same programmer may be plugged again after an unplug.
+  // Its serial number is "VIRTUAL-N" unless one is given.
   std::string plugProgrammer(std::shared_ptr<VirtualProgrammer> programmer,
-                             const DeviceIdentity& identity = programmerIdentity);
+                             const DeviceIdentity& identity = programmerIdentity,
+                             const std::string& serialNumber = {});
   std::string plugDecoy(const DeviceIdentity& identity);
   // False when nothing is plugged at `path`. Open connections to it fail from then on.
   bool unplug(const std::string& path);
@@ -72,9 +76,12 @@ class VirtualHidBus : public hidlink::HidBackend {
   struct Device;  // one plug of a device
 
  private:
-  std::string plug(const DeviceIdentity& identity, std::shared_ptr<VirtualProgrammer> programmer);
+  std::string plug(const DeviceIdentity& identity, std::shared_ptr<VirtualProgrammer> programmer,
+                   const std::string& serialNumber);
   void postChangeNotice();
 
+  // Each open device may run on a thread of its own; the list is shared by all of them.
+  mutable std::mutex mutex_;
   std::vector<std::shared_ptr<Device>> devices_;
   std::function<void()> changeHandler_;
   unsigned nextPathNumber_ = 0;

@@ -72,13 +72,25 @@ void VirtualProgrammer::shape(Outcome& outcome, std::size_t index) const {
   }
 }
 
+// What reaches the chip: a lost write changes the data, not the answer.
+chip::ProgrammerReport VirtualProgrammer::spoilWrite(const chip::ProgrammerReport& request,
+                                                     std::size_t index) const {
+  chip::ProgrammerReport sent = request;
+  const bool write = request[1] == request::writeLarge || request[1] == request::writeSmall;
+  const bool lost = std::ranges::any_of(faults_, [&](const Fault& fault) {
+    return fault.kind == FaultKind::LosesWrite && hits(fault, index);
+  });
+  if (write && lost) sent[dataOffset] = static_cast<std::uint8_t>(~sent[dataOffset]);
+  return sent;
+}
+
 Outcome VirtualProgrammer::exchange(const chip::ProgrammerReport& request) {
   const std::size_t index = exchangeCount_++;
   LoggedExchange& entry = log_.emplace_back(LoggedExchange{index, request, std::nullopt});
   if (const auto lost = lostDelivery(index)) return Outcome{*lost, {}, {}};
 
   const std::uint64_t clockedBefore = bus_.clockedBytes();
-  FirmwareAnswer handled = runRequest(bus_, request);
+  FirmwareAnswer handled = runRequest(bus_, spoilWrite(request, index));
   corrupt(handled.answer, index);
   entry.answer = handled.answer;
   const auto latency = timing_.latency(bus_.clockedBytes() - clockedBefore, handled.pageWrites);

@@ -26,6 +26,7 @@ enum class FaultKind {
   ShortAnswer,      // the answer report is cut short after `answerBytes` payload bytes
   FailedWrite,      // the host's write of the request fails: the programmer never acts on it
   LateAnswer,       // the answer comes only after the host's read gave up waiting for it
+  LosesWrite,       // a page write is confirmed, but the chip keeps its first byte inverted
 };
 
 struct Fault {
@@ -83,6 +84,8 @@ class VirtualProgrammer {
   [[nodiscard]] std::optional<Delivery> lostDelivery(std::size_t index);
   void corrupt(chip::ProgrammerReport& answer, std::size_t index) const;
   void shape(Outcome& outcome, std::size_t index) const;
+  [[nodiscard]] chip::ProgrammerReport spoilWrite(const chip::ProgrammerReport& request,
+                                                  std::size_t index) const;
 
   I2cBus bus_;
   std::vector<Fault> faults_;

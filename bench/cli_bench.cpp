@@ -1,0 +1,138 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "chip_jobs.h"
+#include "link/hid_report_channel.h"
+#include "sim/virtual_hid_bus.h"
+
+// pelnovo-cli's write and verify on a 24С512, timed by the virtual programmer's real-pace
+// model in the model's own clock (stable on a busy machine), and the command line's own cost
+// per exchange at zero latency.
+namespace {
+
+using namespace std::chrono_literals;
+
+const chip::ChipType& chip24C512() { return sim::chipTypeOfCapacity(65536); }
+
+std::vector<std::uint8_t> randomBytes(unsigned seed) {
+  std::mt19937 generator(seed);
+  std::vector<std::uint8_t> bytes(65536);
+  std::ranges::generate(bytes, [&] { return static_cast<std::uint8_t>(generator()); });
+  return bytes;
+}
+
+// Hands requests straight to the programmer and adds up how long the real one would take.
+class ModelClockChannel : public chip::ReportChannel {
+ public:
+  explicit ModelClockChannel(sim::VirtualProgrammer& programmer) : programmer_(programmer) {}
+
+  int exchange(chip::ProgrammerReport& report, std::chrono::milliseconds) override {
+    const sim::Outcome outcome = programmer_.exchange(report);
+    elapsed += outcome.latency;
+    if (outcome.delivery != sim::Delivery::Answer) return 0;
+    report = outcome.answer;
+    return static_cast<int>(report.size() - 1);
+  }
+
+  std::chrono::microseconds elapsed{0};
+
+ private:
+  sim::VirtualProgrammer& programmer_;
+};
+
+class NoProgress : public cli::ProgressSink {
+ public:
+  void begin(const QString&, std::size_t) override {}
+  void advance(std::size_t) override {}
+};
+
+// One run of a command on a real-pace 24С512 that starts holding `chip`; the model's seconds.
+double modelSeconds(cli::Command command, const std::vector<std::uint8_t>& chip,
+                    const std::vector<std::uint8_t>& file, bool full) {
+  sim::VirtualProgrammer programmer;
+  programmer.attach(sim::EepromChip(chip24C512(), 0, chip));
+  sim::TimingModel pace;
+  pace.enabled = true;
+  programmer.setTiming(pace);
+  auto model = std::make_unique<ModelClockChannel>(programmer);
+  ModelClockChannel& clock = *model;
+  cli::TracedChannel channel(std::move(model), "bench", {});
+  const formats::ImageData image{{{0, file}}};
+  const cli::JobSpec spec{.command = command,
+                          .type = &chip24C512(),
+                          .deviceSelect = 0xA0,
+                          .file = &image,
+                          .full = full,
+                          .verify = true,
+                          .timeouts = {}};
+  NoProgress progress;
+  const cli::JobResult result = cli::runJob(channel, spec, progress);
+  if (result.code != cli::ExitCode::success) return -1;
+  return std::chrono::duration<double>(clock.elapsed).count();
+}
+
+void runModelled(benchmark::State& state, cli::Command command,
+                 const std::vector<std::uint8_t>& chip, const std::vector<std::uint8_t>& file,
+                 bool full) {
+  double seconds = 0;
+  for (auto _ : state) seconds = modelSeconds(command, chip, file, full);
+  state.counters["model_s"] = seconds;
+}
+
+const std::vector<std::uint8_t> fileImage = randomBytes(1);
+
+void cliFullWrite(benchmark::State& state) {
+  runModelled(state, cli::Command::write, randomBytes(2), fileImage, true);
+}
+BENCHMARK(cliFullWrite)->Unit(benchmark::kMillisecond);
+
+void cliSmartWriteOneByteChanged(benchmark::State& state) {
+  std::vector<std::uint8_t> chip = fileImage;
+  chip[40000] ^= 0xFF;
+  runModelled(state, cli::Command::write, chip, fileImage, false);
+}
+BENCHMARK(cliSmartWriteOneByteChanged)->Unit(benchmark::kMillisecond);
+
+void cliSmartWriteEveryPageChanged(benchmark::State& state) {
+  runModelled(state, cli::Command::write, randomBytes(2), fileImage, false);
+}
+BENCHMARK(cliSmartWriteEveryPageChanged)->Unit(benchmark::kMillisecond);
+
+void cliVerify(benchmark::State& state) {
+  runModelled(state, cli::Command::verify, fileImage, fileImage, false);
+}
+BENCHMARK(cliVerify)->Unit(benchmark::kMillisecond);
+
+// The command line's whole read of a 24С512 (2048 exchanges) through the channel the program
+// uses, on the virtual bus at zero latency: our cost per exchange, the emulator's included.
+void cliReadPerExchange(benchmark::State& state) {
+  sim::VirtualHidBus bus;
+  auto programmer = std::make_shared<sim::VirtualProgrammer>();
+  programmer->attach(sim::EepromChip(chip24C512(), 0, fileImage));
+  const std::string path = bus.plugProgrammer(programmer);
+  const cli::JobSpec spec{.command = cli::Command::read,
+                          .type = &chip24C512(),
+                          .deviceSelect = 0xA0,
+                          .file = nullptr,
+                          .full = false,
+                          .verify = true,
+                          .timeouts = {}};
+  NoProgress progress;
+  for (auto _ : state) {
+    cli::TracedChannel channel(std::make_unique<hidlink::HidReportChannel>(bus.open(path)), "bench",
+                               {});
+    benchmark::DoNotOptimize(cli::runJob(channel, spec, progress));
+    programmer->clearLog();
+  }
+  state.counters["per_exchange"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * 2048,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(cliReadPerExchange)->Unit(benchmark::kMillisecond);
+
+}  // namespace

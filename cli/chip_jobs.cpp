@@ -1,0 +1,206 @@
+#include "chip_jobs.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <numeric>
+
+#include "chip/hex_text.h"
+#include "chip/report_protocol.h"
+
+namespace cli {
+
+namespace {
+
+QString verdictName(chip::Verdict verdict) {
+  switch (verdict) {
+    case chip::Verdict::answered:
+      return {};
+    case chip::Verdict::noAnswer:
+      return QCoreApplication::translate("pelnovo-cli", "no answer from the programmer");
+    case chip::Verdict::badReadAnswer:
+      return QCoreApplication::translate("pelnovo-cli", "bad read answer");
+    case chip::Verdict::pageNotWritten:
+      return QCoreApplication::translate("pelnovo-cli", "page not confirmed");
+    case chip::Verdict::copiesDiffer:
+      return QCoreApplication::translate("pelnovo-cli", "the two copies of the answer differ");
+    case chip::Verdict::badStatus:
+      return QCoreApplication::translate("pelnovo-cli", "bad status in the answer");
+  }
+  return {};
+}
+
+void failWholeChip(chip::Verdict verdict, const TracedChannel& channel, JobResult& result) {
+  result.code = ExitCode::deviceError;
+  result.error = QCoreApplication::translate("pelnovo-cli", "exchange %1: %2")
+                     .arg(channel.exchanges() - 1)
+                     .arg(verdictName(verdict));
+}
+
+std::size_t capacityOf(const JobSpec& spec) {
+  return static_cast<std::size_t>(spec.type->capacity);
+}
+
+JobResult readJob(TracedChannel& channel, const JobSpec& spec, ProgressSink& progress) {
+  JobResult result;
+  const chip::ChipTarget target = targetOf(spec);
+  result.chipBytes.assign(capacityOf(spec), chip::clearedByte);
+  (void)readInto(QCoreApplication::translate("pelnovo-cli", "read"), channel, target,
+                 chip::allIndices(chip::blockCount(target)), result.chipBytes, spec, progress,
+                 result);
+  return result;
+}
+
+JobResult verifyJob(TracedChannel& channel, const JobSpec& spec, ProgressSink& progress) {
+  JobResult result;
+  const chip::ChipTarget target = targetOf(spec);
+  const Overlay wanted = overlay(*spec.file, capacityOf(spec), chip::clearedByte);
+  std::vector<std::size_t> blocks;
+  for (std::size_t block = 0; block < chip::blockCount(target); ++block) {
+    const auto first = wanted.held.begin() + static_cast<std::ptrdiff_t>(block * chip::blockBytes);
+    if (std::any_of(first, first + chip::blockBytes, [](bool held) { return held; }))
+      blocks.push_back(block);
+  }
+  std::vector<std::uint8_t> chipBytes(capacityOf(spec), chip::clearedByte);
+  if (!readInto(QCoreApplication::translate("pelnovo-cli", "verify"), channel, target, blocks,
+                chipBytes, spec, progress, result))
+    return result;
+  for (std::size_t address = 0; address < chipBytes.size(); ++address)
+    if (wanted.held[address] && chipBytes[address] != wanted.bytes[address])
+      noteDifference(address, chipBytes[address], wanted.bytes[address], result);
+  if (result.differenceCount > 0) result.code = ExitCode::differs;
+  return result;
+}
+
+JobResult blankJob(TracedChannel& channel, const JobSpec& spec, ProgressSink& progress) {
+  JobResult result;
+  progress.begin(QCoreApplication::translate("pelnovo-cli", "blank check"), 0);
+  const auto answer =
+      chip::blankCheck(channel, chip::blankCheckCode(spec.type->family), spec.deviceSelect,
+                       spec.type->capacity, spec.timeouts.wholeChip);
+  if (answer.verdict != chip::Verdict::answered) {
+    failWholeChip(answer.verdict, channel, result);
+    return result;
+  }
+  result.blank = answer.record;
+  if (answer.record.status != chip::blankStatus) result.code = ExitCode::differs;
+  return result;
+}
+
+std::uint32_t fileChecksum(const JobSpec& spec) {
+  const Overlay image = overlay(*spec.file, capacityOf(spec), chip::clearedByte);
+  return std::accumulate(image.bytes.begin(), image.bytes.end(), std::uint32_t{0});
+}
+
+JobResult checksumJob(TracedChannel& channel, const JobSpec& spec, ProgressSink& progress) {
+  JobResult result;
+  progress.begin(QCoreApplication::translate("pelnovo-cli", "checksum"), 0);
+  const auto answer =
+      chip::chipChecksum(channel, chip::checksumCode(spec.type->family), spec.deviceSelect,
+                         spec.type->capacity, spec.timeouts.wholeChip);
+  if (answer.verdict != chip::Verdict::answered) {
+    failWholeChip(answer.verdict, channel, result);
+    return result;
+  }
+  result.chipChecksum = answer.checksum;
+  if (spec.file != nullptr) {
+    result.fileChecksum = fileChecksum(spec);
+    if (*result.fileChecksum != answer.checksum) result.code = ExitCode::differs;
+  }
+  return result;
+}
+
+}  // namespace
+
+JobResult runJob(TracedChannel& channel, const JobSpec& spec, ProgressSink& progress) {
+  const auto start = std::chrono::steady_clock::now();
+  JobResult result;
+  switch (spec.command) {
+    case Command::read:
+      result = readJob(channel, spec, progress);
+      break;
+    case Command::write:
+    case Command::erase:
+      result = runWriteJob(channel, spec, progress);
+      break;
+    case Command::verify:
+      result = verifyJob(channel, spec, progress);
+      break;
+    case Command::blank:
+      result = blankJob(channel, spec, progress);
+      break;
+    case Command::checksum:
+      result = checksumJob(channel, spec, progress);
+      break;
+    case Command::list:
+      break;
+  }
+  result.elapsed = std::chrono::steady_clock::now() - start;
+  return result;
+}
+
+chip::ChipTarget targetOf(const JobSpec& spec) {
+  return {
+      .family = spec.type->family, .capacity = capacityOf(spec), .deviceSelect = spec.deviceSelect};
+}
+
+Overlay overlay(const formats::ImageData& file, std::size_t capacity, std::uint8_t background) {
+  Overlay result{std::vector<std::uint8_t>(capacity, background), std::vector<bool>(capacity)};
+  for (const formats::Segment& segment : file.segments) {
+    for (std::size_t i = 0; i < segment.bytes.size(); ++i) {
+      const std::size_t address = segment.address + i;
+      if (address >= capacity) break;  // refused earlier; never written past the chip
+      result.bytes[address] = segment.bytes[i];
+      result.held[address] = true;
+    }
+  }
+  return result;
+}
+
+std::vector<std::size_t> blocksCovering(const std::vector<std::size_t>& pages,
+                                        std::size_t pageBytes) {
+  std::vector<std::size_t> blocks;
+  for (const std::size_t page : pages) {
+    const std::size_t first = page * pageBytes / chip::blockBytes;
+    const std::size_t last = (page * pageBytes + pageBytes - 1) / chip::blockBytes;
+    for (std::size_t block = first; block <= last; ++block)
+      if (blocks.empty() || blocks.back() < block) blocks.push_back(block);
+  }
+  return blocks;
+}
+
+bool readInto(const QString& phase, TracedChannel& channel, const chip::ChipTarget& target,
+              const std::vector<std::size_t>& blocks, std::vector<std::uint8_t>& image,
+              const JobSpec& spec, ProgressSink& progress, JobResult& result) {
+  progress.begin(phase, blocks.size() * chip::blockBytes);
+  const auto transfer = chip::readBlocks(
+      channel, target, blocks, spec.timeouts.page,
+      [&](std::size_t address, std::span<const std::uint8_t> block) {
+        std::ranges::copy(block, image.begin() + static_cast<std::ptrdiff_t>(address));
+        result.bytesRead += block.size();
+        progress.advance(block.size());
+        return true;
+      });
+  if (transfer.failure)
+    failTransfer(*transfer.failure, channel, QCoreApplication::translate("pelnovo-cli", "read"),
+                 result);
+  return transfer.complete();
+}
+
+void failTransfer(const chip::TransferFailure& failure, const TracedChannel& channel,
+                  const QString& what, JobResult& result) {
+  result.code = ExitCode::deviceError;
+  result.error = QCoreApplication::translate("pelnovo-cli", "%1 at 0x%2 (exchange %3): %4")
+                     .arg(what)
+                     .arg(QString::fromStdString(
+                         chip::hexText(static_cast<std::uint32_t>(failure.address), 4)))
+                     .arg(channel.exchanges() - 1)
+                     .arg(verdictName(failure.verdict));
+}
+
+void noteDifference(std::size_t address, std::uint8_t chip, std::uint8_t file, JobResult& result) {
+  ++result.differenceCount;
+  if (result.differences.size() < differencesKept)
+    result.differences.push_back({address, chip, file});
+}
+
+}  // namespace cli

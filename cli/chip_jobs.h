@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QString>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "chip/answer_timeouts.h"
+#include "chip/chip_catalogue.h"
+#include "chip/chip_transfers.h"
+#include "cli/formats/image_formats.h"
+#include "exit_codes.h"
+#include "options.h"
+#include "traced_channel.h"
+
+namespace cli {
+
+// One command on one programmer.
+struct JobSpec {
+  Command command = Command::read;
+  const chip::ChipType* type = nullptr;
+  std::uint8_t deviceSelect = 0xA0;
+  const formats::ImageData* file = nullptr;  // write, verify, checksum FILE: fits the chip
+  bool full = false;
+  bool verify = true;
+  chip::AnswerTimeouts timeouts;
+};
+
+struct Difference {
+  std::size_t address = 0;
+  std::uint8_t chip = 0;
+  std::uint8_t file = 0;
+};
+
+inline constexpr std::size_t differencesKept = 10;
+
+struct JobResult {
+  ExitCode code = ExitCode::success;
+  QString error;                        // what failed, naming the address and exchange
+  std::vector<std::uint8_t> chipBytes;  // read: the whole chip
+  std::size_t bytesRead = 0;
+  std::size_t pagesWritten = 0;
+  std::size_t pagesVerified = 0;
+  std::size_t differenceCount = 0;
+  std::vector<Difference> differences;  // the first differencesKept
+  std::optional<chip::BlankCheckRecord> blank;
+  std::optional<std::uint32_t> chipChecksum;
+  std::optional<std::uint32_t> fileChecksum;
+  std::chrono::duration<double> elapsed{0};
+};
+
+// Where a job tells how far it has come; called on the job's own thread.
+class ProgressSink {
+ public:
+  virtual ~ProgressSink() = default;
+  virtual void begin(const QString& phase, std::size_t totalBytes) = 0;
+  virtual void advance(std::size_t bytes) = 0;
+};
+
+[[nodiscard]] JobResult runJob(TracedChannel& channel, const JobSpec& spec, ProgressSink& progress);
+
+// --- shared by the jobs -------------------------------------------------------------------
+
+[[nodiscard]] chip::ChipTarget targetOf(const JobSpec& spec);
+// The file's bytes over a chip-sized image of `background`, and which bytes the file holds.
+struct Overlay {
+  std::vector<std::uint8_t> bytes;
+  std::vector<bool> held;
+};
+[[nodiscard]] Overlay overlay(const formats::ImageData& file, std::size_t capacity,
+                              std::uint8_t background);
+// The 32-byte blocks that cover the given pages, ascending, each once.
+[[nodiscard]] std::vector<std::size_t> blocksCovering(const std::vector<std::size_t>& pages,
+                                                      std::size_t pageBytes);
+// Reads the blocks into `image` at their addresses, telling progress under `phase`; false
+// (with result.error and code set) when an exchange failed.
+[[nodiscard]] bool readInto(const QString& phase, TracedChannel& channel,
+                            const chip::ChipTarget& target, const std::vector<std::size_t>& blocks,
+                            std::vector<std::uint8_t>& image, const JobSpec& spec,
+                            ProgressSink& progress, JobResult& result);
+// Records a device error for the failed exchange of `what` ("read", "page write").
+void failTransfer(const chip::TransferFailure& failure, const TracedChannel& channel,
+                  const QString& what, JobResult& result);
+void noteDifference(std::size_t address, std::uint8_t chip, std::uint8_t file, JobResult& result);
+
+[[nodiscard]] JobResult runWriteJob(TracedChannel& channel, const JobSpec& spec,
+                                    ProgressSink& progress);
+
+}  // namespace cli

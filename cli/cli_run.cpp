@@ -1,0 +1,254 @@
+#include "cli_run.h"
+
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <cstdio>
+#include <memory>
+#include <thread>
+
+#include "chip/report_protocol.h"
+#include "chip_names.h"
+#include "console.h"
+#include "device_list.h"
+#include "file_access.h"
+#include "image_files.h"
+#include "link/hid_report_channel.h"
+#include "link/hidapi_backend.h"
+#include "programmers.h"
+#include "result_output.h"
+#include "sim_rig.h"
+
+namespace cli {
+
+namespace {
+
+void print(std::FILE* stream, const QString& text) {
+  const QByteArray bytes = (text + '\n').toLocal8Bit();
+  std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+}
+
+// One run of a parsed command line.
+class Session {
+ public:
+  explicit Session(Options options)
+      : options_(std::move(options)),
+        console_(::isatty(STDERR_FILENO) == 1 && !options_.quiet && !options_.json) {}
+
+  ExitCode run();
+
+ private:
+  ExitCode fail(ExitCode code, const QString& message);
+  ExitCode setUpBackend();
+  ExitCode runOnProgrammers();
+  void openAndRun(const std::vector<hidlink::HidDeviceInfo>& chosen);
+  [[nodiscard]] JobSpec jobSpec() const;
+  void saveReadImage();
+  void writeBackSims();
+  void report();
+  [[nodiscard]] QString prefixed(const ProgrammerOutcome& outcome, const QString& line) const;
+  void printJson(ExitCode code);
+
+  Options options_;
+  Console console_;
+  std::unique_ptr<SimRig> rig_;
+  std::unique_ptr<hidlink::HidBackend> hidapi_;
+  hidlink::HidBackend* backend_ = nullptr;
+  std::optional<formats::ImageData> file_;
+  std::vector<ProgrammerOutcome> outcomes_;
+  QString error_;
+  QJsonArray listed_;
+};
+
+ExitCode Session::fail(ExitCode code, const QString& message) {
+  console_.err(QStringLiteral("pelnovo-cli: ") + message);
+  if (error_.isEmpty()) error_ = message;
+  return code;
+}
+
+ExitCode Session::run() {
+  ExitCode code = setUpBackend();
+  if (code == ExitCode::success && options_.command == Command::list) {
+    const DeviceListing listing = listProgrammers(*backend_);
+    if (!options_.json && !options_.quiet)
+      for (const QString& line : listing.lines) console_.out(line);
+    listed_ = listing.json;
+    if (listing.count == 0)
+      code = fail(ExitCode::noProgrammer,
+                  QCoreApplication::translate("pelnovo-cli", "no programmer found"));
+  } else if (code == ExitCode::success) {
+    code = runOnProgrammers();
+  }
+  if (options_.json) printJson(code);
+  return code;
+}
+
+ExitCode Session::setUpBackend() {
+  if (options_.programmers.isEmpty()) {
+    hidapi_ = std::make_unique<hidlink::HidapiBackend>();
+    backend_ = hidapi_.get();
+    return ExitCode::success;
+  }
+  std::vector<SimSpec> specs;
+  for (const QString& text : options_.programmers) {
+    auto parsed = parseSimSpec(text);
+    if (const auto* error = std::get_if<QString>(&parsed)) return fail(ExitCode::usage, *error);
+    specs.push_back(std::get<SimSpec>(std::move(parsed)));
+  }
+  const std::uint8_t pins = (options_.a0 ? 1 : 0) | (options_.a1 ? 2 : 0);
+  auto rig = SimRig::create(specs, options_.chip, pins);
+  if (const auto* error = std::get_if<QString>(&rig)) return fail(ExitCode::fileError, *error);
+  rig_ = std::get<std::unique_ptr<SimRig>>(std::move(rig));
+  backend_ = &rig_->backend();
+  return ExitCode::success;
+}
+
+ExitCode Session::runOnProgrammers() {
+  const auto capacity = static_cast<std::size_t>(options_.chip->capacity);
+  if (options_.command == Command::read && existsButNotRegular(options_.file) &&
+      options_.file != QLatin1String("-"))
+    return fail(
+        ExitCode::fileError,
+        QCoreApplication::translate("pelnovo-cli", "%1: not a regular file").arg(options_.file));
+  if (!options_.file.isEmpty() && options_.command != Command::read) {
+    auto loaded = loadImageFile(options_.file, options_.format, capacity, chipName(*options_.chip));
+    if (const auto* error = std::get_if<QString>(&loaded)) return fail(ExitCode::fileError, *error);
+    file_ = std::get<formats::ImageData>(std::move(loaded));
+  }
+  const Selection selection =
+      selectProgrammers(findProgrammers(*backend_), options_.devices, options_.all);
+  if (selection.code != ExitCode::success) return fail(selection.code, selection.error);
+  if (options_.command == Command::read && selection.chosen.size() > 1)
+    return fail(ExitCode::usage,
+                QCoreApplication::translate("pelnovo-cli",
+                                            "read takes one programmer; name it with --device"));
+  openAndRun(selection.chosen);
+  if (options_.command == Command::read) saveReadImage();
+  writeBackSims();
+  report();
+  ExitCode code = ExitCode::success;
+  for (const auto& outcome : outcomes_) code = worst(code, outcome.result.code);
+  return code;
+}
+
+JobSpec Session::jobSpec() const {
+  return {.command = options_.command,
+          .type = options_.chip,
+          .deviceSelect = chip::DeviceSelectByte(options_.a0, options_.a1),
+          .file = file_ ? &*file_ : nullptr,
+          .full = options_.full,
+          .verify = options_.verify,
+          .timeouts = {}};
+}
+
+// Opens every programmer here, one after another, then runs the job on each in a thread of
+// its own; each thread uses only its own channel.
+void Session::openAndRun(const std::vector<hidlink::HidDeviceInfo>& chosen) {
+  std::vector<std::unique_ptr<TracedChannel>> channels;
+  TracedChannel::TraceSink trace;
+  if (options_.trace) trace = [this](const QString& line) { console_.err(line); };
+  for (const auto& info : chosen) {
+    ProgrammerOutcome& outcome =
+        outcomes_.emplace_back(ProgrammerOutcome{info, programmerName(info), {}});
+    auto connection = backend_->open(info.path);
+    if (!connection) {
+      outcome.result.code = ExitCode::noProgrammer;
+      outcome.result.error = openProblem(*backend_, info);
+      channels.push_back(nullptr);
+      continue;
+    }
+    channels.push_back(std::make_unique<TracedChannel>(
+        std::make_unique<hidlink::HidReportChannel>(std::move(connection)), outcome.name, trace));
+  }
+  const JobSpec spec = jobSpec();
+  std::vector<std::thread> threads;
+  for (std::size_t i = 0; i < channels.size(); ++i) {
+    if (!channels[i]) continue;
+    ProgressSink& progress = console_.task();
+    threads.emplace_back([this, &channels, &spec, &progress, i] {
+      outcomes_[i].result = runJob(*channels[i], spec, progress);
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  console_.endProgress();
+}
+
+void Session::saveReadImage() {
+  JobResult& result = outcomes_.front().result;
+  if (result.code != ExitCode::success) return;
+  if (const auto error = saveImageFile(options_.file, options_.format, result.chipBytes)) {
+    result.code = ExitCode::fileError;
+    result.error = *error;
+  }
+}
+
+void Session::writeBackSims() {
+  if (!rig_) return;
+  const QStringList errors = rig_->writeBack();
+  for (const QString& error : errors) (void)fail(ExitCode::fileError, error);
+  if (!errors.isEmpty())
+    for (auto& outcome : outcomes_)
+      outcome.result.code = worst(outcome.result.code, ExitCode::fileError);
+}
+
+QString Session::prefixed(const ProgrammerOutcome& outcome, const QString& line) const {
+  return outcomes_.size() > 1 ? outcome.name + ": " + line : line;
+}
+
+void Session::report() {
+  const bool gang = outcomes_.size() > 1;
+  for (const auto& outcome : outcomes_) {
+    const JobResult& result = outcome.result;
+    if (!result.error.isEmpty())
+      console_.err(QStringLiteral("pelnovo-cli: ") + outcome.name + ": " + result.error);
+    if (options_.json || options_.quiet) continue;
+    // A failed write or erase still tells what it confirmed before the failure.
+    if (options_.command != Command::blank && options_.command != Command::checksum)
+      console_.err(prefixed(outcome, summaryLine(result)));
+    // Standard output may carry the image itself.
+    const bool imageOnOut =
+        options_.command == Command::read && options_.file == QLatin1String("-");
+    for (const QString& line : resultLines(options_, result)) {
+      if (imageOnOut)
+        console_.err(prefixed(outcome, line));
+      else
+        console_.out(prefixed(outcome, line));
+    }
+  }
+  if (gang && !options_.json && !options_.quiet)
+    for (const QString& line : closingTable(outcomes_)) console_.out(line);
+}
+
+void Session::printJson(ExitCode code) {
+  QJsonObject json{{"command", commandName(options_.command)},
+                   {"exitCode", static_cast<int>(code)}};
+  if (options_.chip != nullptr) json["chip"] = chipName(*options_.chip);
+  if (!error_.isEmpty()) json["error"] = error_;
+  if (options_.command == Command::list) {
+    json["programmers"] = listed_;
+  } else {
+    QJsonArray programmers;
+    for (const auto& outcome : outcomes_) programmers.append(outcomeJson(outcome));
+    json["programmers"] = programmers;
+  }
+  print(stdout, QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Indented)).trimmed());
+}
+
+}  // namespace
+
+int run(const QStringList& arguments) {
+  ParsedCommandLine parsed = parseCommandLine(arguments);
+  if (!parsed.options) {
+    const bool failed = parsed.code != ExitCode::success;
+    print(failed ? stderr : stdout,
+          (failed ? QStringLiteral("pelnovo-cli: ") : QString()) + parsed.text.trimmed());
+    return static_cast<int>(parsed.code);
+  }
+  Session session(std::move(*parsed.options));
+  return static_cast<int>(session.run());
+}
+
+}  // namespace cli

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <chrono>
+#include <cstddef>
+#include <mutex>
+#include <vector>
+
+#include "chip_jobs.h"
+
+namespace cli {
+
+// Standard output and error, shared by the programmers' threads: whole lines, never mixed,
+// and on a terminal one progress line redrawn in place beneath them.
+class Console {
+ public:
+  // `liveProgress`: draw the progress line (standard error is a terminal and output is wanted).
+  explicit Console(bool liveProgress);
+  ~Console();
+  Console(const Console&) = delete;
+  Console& operator=(const Console&) = delete;
+
+  void out(const QString& line);
+  void err(const QString& line);
+
+  // A progress sink for one programmer's job.
+  [[nodiscard]] ProgressSink& task();
+  // Clears the progress line for good.
+  void endProgress();
+
+ private:
+  class Task;
+  void write(std::FILE* stream, const QString& line);
+  void progressChanged(bool force);
+  [[nodiscard]] QString progressLine() const;
+
+  std::mutex mutex_;
+  bool live_;
+  bool drawn_ = false;
+  std::chrono::steady_clock::time_point lastDraw_{};
+  std::vector<std::unique_ptr<Task>> tasks_;
+};
+
+}  // namespace cli

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <algorithm>
+
+namespace cli {
+
+// The process's exit status. Ordered so that, across several programmers, the highest is the
+// worst outcome.
+enum class ExitCode : int {
+  success = 0,
+  differs = 1,       // the chip differs from the file, is not blank, or the checksums differ
+  usage = 2,         // a bad command line
+  fileError = 3,     // a file cannot be read, parsed, written, or does not fit the chip
+  noProgrammer = 4,  // none found, cannot open, or several without --device
+  deviceError = 5,   // no answer, a bad answer, a page not confirmed
+};
+
+[[nodiscard]] inline ExitCode worst(ExitCode a, ExitCode b) { return std::max(a, b); }
+
+}  // namespace cli

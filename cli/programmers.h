@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "exit_codes.h"
+#include "link/hid_backend.h"
+
+namespace cli {
+
+// The programmers among the backend's HID devices, in the backend's order.
+[[nodiscard]] std::vector<hidlink::HidDeviceInfo> findProgrammers(hidlink::HidBackend& backend);
+
+// How a programmer is named in output: its serial number, else its path.
+[[nodiscard]] QString programmerName(const hidlink::HidDeviceInfo& info);
+
+struct Selection {
+  std::vector<hidlink::HidDeviceInfo> chosen;
+  ExitCode code = ExitCode::success;
+  QString error;
+};
+
+// The programmers a command runs on: those named by path or serial number, every one with
+// `all`, or the only one present. Several present and none named is refused, listing them.
+[[nodiscard]] Selection selectProgrammers(const std::vector<hidlink::HidDeviceInfo>& present,
+                                          const QStringList& named, bool all);
+
+// Why the device cannot be opened, or empty when it can (it is closed again at once).
+[[nodiscard]] QString openProblem(hidlink::HidBackend& backend, const hidlink::HidDeviceInfo& info);
+
+}  // namespace cli

@@ -1,0 +1,162 @@
+#include "result_output.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+
+#include "chip/hex_text.h"
+
+namespace cli {
+
+namespace {
+
+QString hex(std::uint32_t value, int digits) {
+  return QString::fromStdString(chip::hexText(value, digits));
+}
+
+QStringList differenceLines(const JobResult& result) {
+  QStringList lines{QCoreApplication::translate("pelnovo-cli", "differing bytes: %1")
+                        .arg(result.differenceCount)};
+  for (const Difference& d : result.differences)
+    lines << QCoreApplication::translate("pelnovo-cli", "  0x%1: chip %2, file %3")
+                 .arg(hex(static_cast<std::uint32_t>(d.address), 4), hex(d.chip, 2),
+                      hex(d.file, 2));
+  return lines;
+}
+
+QString blankLine(const chip::BlankCheckRecord& record) {
+  if (record.status == chip::blankStatus)
+    return QCoreApplication::translate("pelnovo-cli", "the chip is blank");
+  return QCoreApplication::translate("pelnovo-cli", "not blank: 0x%1 at 0x%2")
+      .arg(hex(record.value, 2), hex(record.address, 4));
+}
+
+QStringList checksumLines(const JobResult& result) {
+  const QString chipSum = hex(result.chipChecksum.value_or(0), 6);
+  if (!result.fileChecksum)
+    return {QCoreApplication::translate("pelnovo-cli", "checksum %1").arg(chipSum)};
+  const QString fileSum = hex(*result.fileChecksum, 6);
+  return {result.code == ExitCode::success
+              ? QCoreApplication::translate("pelnovo-cli", "checksum %1, file %2: equal")
+                    .arg(chipSum, fileSum)
+              : QCoreApplication::translate("pelnovo-cli", "checksum %1, file %2: differ")
+                    .arg(chipSum, fileSum)};
+}
+
+QStringList writeLines(const Options& options, const JobResult& result) {
+  if (result.code == ExitCode::differs) return differenceLines(result);
+  if (options.command == Command::erase)
+    return {options.verify ? QCoreApplication::translate(
+                                 "pelnovo-cli", "erased: %1 pages written, the chip is blank")
+                                 .arg(result.pagesWritten)
+                           : QCoreApplication::translate("pelnovo-cli", "erased: %1 pages written")
+                                 .arg(result.pagesWritten)};
+  if (result.pagesWritten == 0)
+    return {QCoreApplication::translate("pelnovo-cli",
+                                        "nothing to write: the chip already holds the file")};
+  if (!options.verify)
+    return {QCoreApplication::translate("pelnovo-cli", "wrote %1 pages").arg(result.pagesWritten)};
+  return {QCoreApplication::translate("pelnovo-cli", "wrote %1 pages, verified %2")
+              .arg(result.pagesWritten)
+              .arg(result.pagesVerified)};
+}
+
+}  // namespace
+
+QStringList resultLines(const Options& options, const JobResult& result) {
+  if (result.code != ExitCode::success && result.code != ExitCode::differs) return {};
+  switch (options.command) {
+    case Command::read:
+      return {QCoreApplication::translate("pelnovo-cli", "read %1 bytes into %2")
+                  .arg(result.bytesRead)
+                  .arg(options.file)};
+    case Command::write:
+    case Command::erase:
+      return writeLines(options, result);
+    case Command::verify:
+      if (result.code == ExitCode::differs) return differenceLines(result);
+      return {QCoreApplication::translate("pelnovo-cli", "the chip equals %1").arg(options.file)};
+    case Command::blank:
+      return result.blank ? QStringList{blankLine(*result.blank)} : QStringList{};
+    case Command::checksum:
+      return checksumLines(result);
+    case Command::list:
+      break;
+  }
+  return {};
+}
+
+QString summaryLine(const JobResult& result) {
+  return QCoreApplication::translate("pelnovo-cli",
+                                     "read %1 bytes, wrote %2 pages, verified %3, %4 s")
+      .arg(result.bytesRead)
+      .arg(result.pagesWritten)
+      .arg(result.pagesVerified)
+      .arg(QString::number(result.elapsed.count(), 'f', 2));
+}
+
+QString outcomeWord(ExitCode code) {
+  switch (code) {
+    case ExitCode::success:
+      return QCoreApplication::translate("pelnovo-cli", "ok");
+    case ExitCode::differs:
+      return QCoreApplication::translate("pelnovo-cli", "differs");
+    case ExitCode::usage:
+      return QCoreApplication::translate("pelnovo-cli", "usage error");
+    case ExitCode::fileError:
+      return QCoreApplication::translate("pelnovo-cli", "file error");
+    case ExitCode::noProgrammer:
+      return QCoreApplication::translate("pelnovo-cli", "no programmer");
+    case ExitCode::deviceError:
+      return QCoreApplication::translate("pelnovo-cli", "device error");
+  }
+  return {};
+}
+
+QStringList closingTable(const std::vector<ProgrammerOutcome>& outcomes) {
+  qsizetype width = QCoreApplication::translate("pelnovo-cli", "programmer").size();
+  for (const auto& outcome : outcomes) width = std::max(width, outcome.name.size());
+  QStringList lines{QCoreApplication::translate("pelnovo-cli", "programmer").leftJustified(width) +
+                    "  " + QCoreApplication::translate("pelnovo-cli", "result")};
+  for (const auto& outcome : outcomes) {
+    QString line = outcome.name.leftJustified(width) + "  " + outcomeWord(outcome.result.code);
+    if (!outcome.result.error.isEmpty()) line += ": " + outcome.result.error;
+    lines << line;
+  }
+  return lines;
+}
+
+QJsonObject outcomeJson(const ProgrammerOutcome& outcome) {
+  const JobResult& r = outcome.result;
+  QJsonObject json{{"name", outcome.name},
+                   {"path", QString::fromStdString(outcome.info.path)},
+                   {"exitCode", static_cast<int>(r.code)},
+                   {"result", outcomeWord(r.code)},
+                   {"bytesRead", static_cast<qint64>(r.bytesRead)},
+                   {"pagesWritten", static_cast<qint64>(r.pagesWritten)},
+                   {"pagesVerified", static_cast<qint64>(r.pagesVerified)},
+                   {"seconds", r.elapsed.count()}};
+  if (!r.error.isEmpty()) json["error"] = r.error;
+  if (r.differenceCount > 0) {
+    QJsonArray differences;
+    for (const Difference& d : r.differences)
+      differences.append(QJsonObject{
+          {"address", static_cast<qint64>(d.address)}, {"chip", d.chip}, {"file", d.file}});
+    json["differenceCount"] = static_cast<qint64>(r.differenceCount);
+    json["differences"] = differences;
+  }
+  if (r.blank)
+    json["blank"] = QJsonObject{{"blank", r.blank->status == chip::blankStatus},
+                                {"address", r.blank->address},
+                                {"value", r.blank->value}};
+  if (r.chipChecksum) json["chipChecksum"] = hex(*r.chipChecksum, 6);
+  if (r.fileChecksum) json["fileChecksum"] = hex(*r.fileChecksum, 6);
+  return json;
+}
+
+QString commandName(Command command) {
+  static const char* const names[] = {"list",  "read",  "write",   "verify",
+                                      "erase", "blank", "checksum"};
+  return QLatin1String(names[static_cast<int>(command)]);
+}
+
+}  // namespace cli

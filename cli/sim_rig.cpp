@@ -1,0 +1,86 @@
+#include "sim_rig.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <algorithm>
+#include <utility>
+
+#include "chip/images.h"
+
+#include "chip_names.h"
+#include "file_access.h"
+
+namespace cli {
+
+namespace {
+
+QByteArray asBytes(std::span<const std::uint8_t> bytes) {
+  return {reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())};
+}
+
+// The chip's contents from its file; a missing file is created blank at the chip's size.
+std::variant<std::vector<std::uint8_t>, QString> loadChip(const QString& path,
+                                                          const chip::ChipType& type) {
+  const auto size = static_cast<std::size_t>(type.capacity);
+  const QFileInfo info(path);
+  if (!info.exists() && !info.isSymLink()) {
+    std::vector<std::uint8_t> blank(size, chip::clearedByte);
+    if (const auto error = writeOutputFile(path, asBytes(blank))) return *error;
+    return blank;
+  }
+  auto read = readInputFile(path);
+  if (const auto* error = std::get_if<QString>(&read)) return *error;
+  const QByteArray& bytes = std::get<QByteArray>(read);
+  if (static_cast<std::size_t>(bytes.size()) != size)
+    return QCoreApplication::translate("pelnovo-cli", "%1 holds %2 bytes; a %3 holds %4")
+        .arg(path)
+        .arg(bytes.size())
+        .arg(chipName(type))
+        .arg(size);
+  return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+}
+
+}  // namespace
+
+std::variant<std::unique_ptr<SimRig>, QString> SimRig::create(const std::vector<SimSpec>& specs,
+                                                              const chip::ChipType* type,
+                                                              std::uint8_t pins) {
+  auto rig = std::make_unique<SimRig>();
+  for (const SimSpec& spec : specs)
+    if (const auto error = rig->add(spec, type, pins)) return *error;
+  return rig;
+}
+
+std::optional<QString> SimRig::add(const SimSpec& spec, const chip::ChipType* type,
+                                   std::uint8_t pins) {
+  auto programmer = std::make_shared<sim::VirtualProgrammer>();
+  Entry entry{spec, programmer, {}};
+  if (type != nullptr) {
+    auto loaded = loadChip(spec.path, *type);
+    if (const auto* error = std::get_if<QString>(&loaded)) return *error;
+    entry.original = std::get<std::vector<std::uint8_t>>(std::move(loaded));
+    programmer->attach(sim::EepromChip(*type, pins, entry.original));
+  }
+  for (const sim::Fault& fault : spec.faults) programmer->addFault(fault);
+  sim::TimingModel timing;
+  timing.enabled = spec.realPace;
+  programmer->setTiming(timing);
+  (void)bus_.plugProgrammer(programmer, sim::programmerIdentity,
+                            QStringLiteral("sim:%1").arg(spec.path).toStdString());
+  entries_.push_back(std::move(entry));
+  return std::nullopt;
+}
+
+QStringList SimRig::writeBack() {
+  QStringList errors;
+  for (Entry& entry : entries_) {
+    if (entry.programmer->bus().chipCount() == 0) continue;
+    const auto contents = std::as_const(entry.programmer->bus().chip(0)).contents();
+    if (std::ranges::equal(contents, entry.original)) continue;
+    if (const auto error = writeOutputFile(entry.spec.path, asBytes(contents)))
+      errors.push_back(*error);
+  }
+  return errors;
+}
+
+}  // namespace cli

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <variant>
+#include <vector>
+
+#include "chip/chip_catalogue.h"
+#include "sim/virtual_hid_bus.h"
+#include "sim_spec.h"
+
+namespace cli {
+
+// The virtual programmers of --programmer sim:FILE, plugged into one virtual HID bus. Each
+// one's chip lives in its FILE: loaded at the start (created blank when missing) and written
+// back atomically when the chip changed.
+class SimRig {
+ public:
+  // Without a chip type the programmers hold no chip (enough for `list`).
+  [[nodiscard]] static std::variant<std::unique_ptr<SimRig>, QString> create(
+      const std::vector<SimSpec>& specs, const chip::ChipType* type, std::uint8_t pins);
+
+  [[nodiscard]] hidlink::HidBackend& backend() { return bus_; }
+  // Writes every chip that changed back to its file; one message per failure.
+  [[nodiscard]] QStringList writeBack();
+
+ private:
+  struct Entry {
+    SimSpec spec;
+    std::shared_ptr<sim::VirtualProgrammer> programmer;
+    std::vector<std::uint8_t> original;
+  };
+
+  [[nodiscard]] std::optional<QString> add(const SimSpec& spec, const chip::ChipType* type,
+                                           std::uint8_t pins);
+
+  sim::VirtualHidBus bus_;
+  std::vector<Entry> entries_;
+};
+
+}  // namespace cli

@@ -1,0 +1,68 @@
+#include "sim_spec.h"
+
+#include <QCoreApplication>
+#include <array>
+#include <optional>
+
+namespace cli {
+
+namespace {
+
+struct FaultName {
+  const char* name;
+  sim::FaultKind kind;
+};
+
+constexpr std::array<FaultName, 7> faultNames{{
+    {"no-answer", sim::FaultKind::NoAnswer},
+    {"bad-markers", sim::FaultKind::WrongMarkers},
+    {"bad-copies", sim::FaultKind::DifferingCopies},
+    {"bad-status", sim::FaultKind::BadStatus},
+    {"unplug", sim::FaultKind::Unplug},
+    {"hang", sim::FaultKind::NeverAnswers},
+    {"lose-write", sim::FaultKind::LosesWrite},
+}};
+
+std::optional<sim::Fault> parseFault(const QString& option) {
+  const QStringList parts = option.split('@');
+  if (parts.size() > 2) return std::nullopt;
+  const auto found = std::ranges::find_if(
+      faultNames, [&](const FaultName& f) { return parts[0] == QLatin1String(f.name); });
+  if (found == faultNames.end()) return std::nullopt;
+  sim::Fault fault;
+  fault.kind = found->kind;
+  if (parts.size() == 2) {
+    bool ok = false;
+    const qulonglong exchange = parts[1].toULongLong(&ok);
+    if (!ok) return std::nullopt;
+    fault.atExchange = static_cast<std::size_t>(exchange);
+  }
+  return fault;
+}
+
+}  // namespace
+
+std::variant<SimSpec, QString> parseSimSpec(const QString& text) {
+  const QString prefix = QStringLiteral("sim:");
+  if (!text.startsWith(prefix))
+    return QCoreApplication::translate("pelnovo-cli", "Unknown programmer: %1 (only sim:FILE)")
+        .arg(text);
+  const QStringList parts = text.mid(prefix.size()).split(',');
+  SimSpec spec{.text = text, .path = parts[0], .faults = {}, .realPace = false};
+  if (spec.path.isEmpty())
+    return QCoreApplication::translate("pelnovo-cli", "%1: no FILE").arg(text);
+  for (const QString& option : parts.mid(1)) {
+    if (option == QLatin1String("pace=real")) {
+      spec.realPace = true;
+    } else if (option == QLatin1String("pace=none")) {
+      spec.realPace = false;
+    } else if (const auto fault = parseFault(option)) {
+      spec.faults.push_back(*fault);
+    } else {
+      return QCoreApplication::translate("pelnovo-cli", "%1: unknown option %2").arg(text, option);
+    }
+  }
+  return spec;
+}
+
+}  // namespace cli

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <variant>
+#include <vector>
+
+#include "sim/virtual_programmer.h"
+
+namespace cli {
+
+// A virtual programmer as the command line names it: sim:FILE[,OPTION...].
+struct SimSpec {
+  QString text;  // as given, the programmer's name in output
+  QString path;  // the chip's contents
+  std::vector<sim::Fault> faults;
+  bool realPace = false;
+};
+
+// The spec, or why it is not one.
+[[nodiscard]] std::variant<SimSpec, QString> parseSimSpec(const QString& text);
+
+}  // namespace cli

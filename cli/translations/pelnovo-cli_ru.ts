@@ -1,0 +1,405 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>pelnovo-cli</name>
+    <message>
+        <source>no answer from the programmer</source>
+        <translation>нет ответа от программатора</translation>
+    </message>
+    <message>
+        <source>bad read answer</source>
+        <translation>неверный ответ на чтение</translation>
+    </message>
+    <message>
+        <source>page not confirmed</source>
+        <translation>страница не подтверждена</translation>
+    </message>
+    <message>
+        <source>the two copies of the answer differ</source>
+        <translation>две копии ответа не совпадают</translation>
+    </message>
+    <message>
+        <source>bad status in the answer</source>
+        <translation>неверное состояние в ответе</translation>
+    </message>
+    <message>
+        <source>exchange %1: %2</source>
+        <translation>обмен %1: %2</translation>
+    </message>
+    <message>
+        <source>blank check</source>
+        <translation>проверка на чистоту</translation>
+    </message>
+    <message>
+        <source>checksum</source>
+        <translation>контрольная сумма</translation>
+    </message>
+    <message>
+        <source>read</source>
+        <translation>чтение</translation>
+    </message>
+    <message>
+        <source>%1 at 0x%2 (exchange %3): %4</source>
+        <translation>%1 по адресу 0x%2 (обмен %3): %4</translation>
+    </message>
+    <message>
+        <source>%1 cannot be set on a %2: the chip uses that select bit as a block bit of the memory address</source>
+        <translation>%1 нельзя задать для %2: этот бит выбора микросхема использует как бит блока адреса памяти</translation>
+    </message>
+    <message>
+        <source>no programmer found</source>
+        <translation>программатор не найден</translation>
+    </message>
+    <message>
+        <source>%1: not a regular file</source>
+        <translation>%1: не обычный файл</translation>
+    </message>
+    <message>
+        <source>read takes one programmer; name it with --device</source>
+        <translation>чтение идёт с одного программатора; укажите его через --device</translation>
+    </message>
+    <message>
+        <source>%1 [%2%3] %4/%5 KiB %6 KiB/s %7 s left</source>
+        <translation>%1 [%2%3] %4/%5 КиБ %6 КиБ/с осталось %7 с</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(нет)</translation>
+    </message>
+    <message>
+        <source>can be opened</source>
+        <translation>можно открыть</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: larger than any image</source>
+        <translation>%1: больше любого образа</translation>
+    </message>
+    <message>
+        <source>standard input: cannot read</source>
+        <translation>стандартный ввод: чтение невозможно</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>стандартный ввод</translation>
+    </message>
+    <message>
+        <source>standard output: cannot write</source>
+        <translation>стандартный вывод: запись невозможна</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, строка %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 reaches address 0x%2, past the end of a %3 (%4 bytes)</source>
+        <translation>%1 доходит до адреса 0x%2, за концом %3 (%4 байт)</translation>
+    </message>
+    <message>
+        <source>Reads, writes, verifies, erases and blank-checks 24Cxx EEPROMs on Pelnovo&apos;s USB programmer.
+
+Commands:
+  list             every programmer found, and whether it can be opened
+  read FILE        the whole chip into FILE
+  write FILE       only the pages that differ, then read back (--full, --no-verify)
+  verify FILE      compare the chip with the file&apos;s bytes
+  erase            every byte 0xFF (only pages not yet blank unless --full), then the
+                   programmer&apos;s blank check
+  blank            the programmer&apos;s blank check
+  checksum [FILE]  the programmer&apos;s checksum, compared with FILE&apos;s when given
+
+Virtual programmer: --programmer sim:FILE[,OPTION...] keeps the chip in FILE (created
+blank when missing). OPTIONs: pace=real|none, and faults at exchange N (from 0; without
+@N every exchange): no-answer@N, bad-markers@N (a page not confirmed, a bad read answer),
+bad-copies@N, bad-status@N, unplug@N, hang@N, lose-write@N (confirmed, not kept).
+
+Exit codes: 0 success; 1 chip differs, not blank or checksums differ; 2 usage error;
+3 file error; 4 no programmer, cannot open, or several without --device; 5 device error.</source>
+        <translation>Читает, записывает, проверяет, стирает микросхемы EEPROM 24Cxx и проверяет их на чистоту на USB-программаторе Pelnovo.
+
+Команды:
+  list             все найденные программаторы и можно ли их открыть
+  read FILE        вся микросхема в FILE
+  write FILE       только отличающиеся страницы, затем перечитывание (--full, --no-verify)
+  verify FILE      сравнение микросхемы с байтами файла
+  erase            все байты 0xFF (только ещё не чистые страницы, если нет --full), затем
+                   проверка на чистоту программатором
+  blank            проверка на чистоту программатором
+  checksum [FILE]  контрольная сумма программатора, с FILE — сравнение с суммой файла
+
+Виртуальный программатор: --programmer sim:FILE[,OPTION...] хранит микросхему в FILE
+(создаётся чистым, если его нет). OPTION: pace=real|none и сбои на обмене N (с 0; без
+@N на каждом обмене): no-answer@N, bad-markers@N (страница не подтверждена, неверный ответ
+на чтение), bad-copies@N, bad-status@N, unplug@N, hang@N, lose-write@N (подтверждено, но не
+сохранено).
+
+Коды завершения: 0 успех; 1 микросхема отличается, не чистая или суммы различаются;
+2 ошибка вызова; 3 ошибка файла; 4 нет программатора, не открывается или их несколько без
+--device; 5 ошибка устройства.</translation>
+    </message>
+    <message>
+        <source>Chip type, 24C02 to 24C512.</source>
+        <translation>Тип микросхемы, от 24C02 до 24C512.</translation>
+    </message>
+    <message>
+        <source>type</source>
+        <translation>тип</translation>
+    </message>
+    <message>
+        <source>The chip&apos;s A0 pin is wired high.</source>
+        <translation>Вывод A0 микросхемы подключён к высокому уровню.</translation>
+    </message>
+    <message>
+        <source>The chip&apos;s A1 pin is wired high.</source>
+        <translation>Вывод A1 микросхемы подключён к высокому уровню.</translation>
+    </message>
+    <message>
+        <source>Programmer by path or serial number (repeatable).</source>
+        <translation>Программатор по пути или серийному номеру (можно повторять).</translation>
+    </message>
+    <message>
+        <source>device</source>
+        <translation>устройство</translation>
+    </message>
+    <message>
+        <source>Every programmer present.</source>
+        <translation>Все подключённые программаторы.</translation>
+    </message>
+    <message>
+        <source>A virtual programmer: sim:FILE[,OPTION...] (repeatable).</source>
+        <translation>Виртуальный программатор: sim:FILE[,OPTION...] (можно повторять).</translation>
+    </message>
+    <message>
+        <source>spec</source>
+        <translation>описание</translation>
+    </message>
+    <message>
+        <source>File format: bin, ihex or srec (else by extension).</source>
+        <translation>Формат файла: bin, ihex или srec (иначе по расширению).</translation>
+    </message>
+    <message>
+        <source>format</source>
+        <translation>формат</translation>
+    </message>
+    <message>
+        <source>Write or erase every page, not only the pages that differ.</source>
+        <translation>Записывать или стирать все страницы, а не только отличающиеся.</translation>
+    </message>
+    <message>
+        <source>Do not read written pages back (erase: no blank check).</source>
+        <translation>Не перечитывать записанные страницы (стирание: без проверки на чистоту).</translation>
+    </message>
+    <message>
+        <source>Every report sent and received, on standard error.</source>
+        <translation>Каждый отправленный и полученный отчёт, в стандартный поток ошибок.</translation>
+    </message>
+    <message>
+        <source>Only errors.</source>
+        <translation>Только ошибки.</translation>
+    </message>
+    <message>
+        <source>One JSON document on standard output.</source>
+        <translation>Один документ JSON в стандартный вывод.</translation>
+    </message>
+    <message>
+        <source>list, read, write, verify, erase, blank, checksum</source>
+        <translation>list, read, write, verify, erase, blank, checksum</translation>
+    </message>
+    <message>
+        <source>Image file; - for standard input or output.</source>
+        <translation>Файл образа; - для стандартного ввода или вывода.</translation>
+    </message>
+    <message>
+        <source>Try --help.</source>
+        <translation>Справка: --help.</translation>
+    </message>
+    <message>
+        <source>No command given.</source>
+        <translation>Команда не указана.</translation>
+    </message>
+    <message>
+        <source>Unknown command: %1</source>
+        <translation>Неизвестная команда: %1</translation>
+    </message>
+    <message>
+        <source>Too many arguments for %1.</source>
+        <translation>Слишком много аргументов для %1.</translation>
+    </message>
+    <message>
+        <source>%1 needs a FILE.</source>
+        <translation>%1: нужен FILE.</translation>
+    </message>
+    <message>
+        <source>Unknown chip: %1 (24C02, 24C04, 24C08, 24C16, 24C32, 24C64, 24C128, 24C256, 24C512)</source>
+        <translation>Неизвестная микросхема: %1 (24C02, 24C04, 24C08, 24C16, 24C32, 24C64, 24C128, 24C256, 24C512)</translation>
+    </message>
+    <message>
+        <source>--chip is required for this command.</source>
+        <translation>Для этой команды нужен --chip.</translation>
+    </message>
+    <message>
+        <source>--all and --device exclude each other.</source>
+        <translation>--all и --device исключают друг друга.</translation>
+    </message>
+    <message>
+        <source>--json and reading to standard output exclude each other.</source>
+        <translation>--json и чтение в стандартный вывод исключают друг друга.</translation>
+    </message>
+    <message>
+        <source>Unknown format: %1</source>
+        <translation>Неизвестный формат: %1</translation>
+    </message>
+    <message>
+        <source>Unknown programmer: %1 (only sim:FILE)</source>
+        <translation>Неизвестный программатор: %1 (только sim:FILE)</translation>
+    </message>
+    <message>
+        <source>%1 programmers found; name them with --device or use --all:
+%2</source>
+        <translation>найдено программаторов: %1; укажите их через --device или используйте --all:
+%2</translation>
+    </message>
+    <message>
+        <source>no programmer %1; present:
+%2</source>
+        <translation>нет программатора %1; подключены:
+%2</translation>
+    </message>
+    <message>
+        <source>no access to %1: install the udev rule 70-pelnovo-programmer.rules (see README)</source>
+        <translation>нет доступа к %1: установите правило udev 70-pelnovo-programmer.rules (см. README)</translation>
+    </message>
+    <message>
+        <source>cannot open %1</source>
+        <translation>не удаётся открыть %1</translation>
+    </message>
+    <message>
+        <source>differing bytes: %1</source>
+        <translation>различающихся байтов: %1</translation>
+    </message>
+    <message>
+        <source>  0x%1: chip %2, file %3</source>
+        <translation>  0x%1: микросхема %2, файл %3</translation>
+    </message>
+    <message>
+        <source>the chip is blank</source>
+        <translation>микросхема чистая</translation>
+    </message>
+    <message>
+        <source>not blank: 0x%1 at 0x%2</source>
+        <translation>не чистая: 0x%1 по адресу 0x%2</translation>
+    </message>
+    <message>
+        <source>checksum %1</source>
+        <translation>контрольная сумма %1</translation>
+    </message>
+    <message>
+        <source>checksum %1, file %2: equal</source>
+        <translation>контрольная сумма %1, файла %2: совпадают</translation>
+    </message>
+    <message>
+        <source>checksum %1, file %2: differ</source>
+        <translation>контрольная сумма %1, файла %2: различаются</translation>
+    </message>
+    <message>
+        <source>erased: %1 pages written, the chip is blank</source>
+        <translation>стёрто: записано страниц %1, микросхема чистая</translation>
+    </message>
+    <message>
+        <source>erased: %1 pages written</source>
+        <translation>стёрто: записано страниц %1</translation>
+    </message>
+    <message>
+        <source>nothing to write: the chip already holds the file</source>
+        <translation>записывать нечего: микросхема уже содержит файл</translation>
+    </message>
+    <message>
+        <source>wrote %1 pages</source>
+        <translation>записано страниц: %1</translation>
+    </message>
+    <message>
+        <source>wrote %1 pages, verified %2</source>
+        <translation>записано страниц: %1, проверено %2</translation>
+    </message>
+    <message>
+        <source>read %1 bytes into %2</source>
+        <translation>прочитано %1 байт в %2</translation>
+    </message>
+    <message>
+        <source>the chip equals %1</source>
+        <translation>микросхема совпадает с %1</translation>
+    </message>
+    <message>
+        <source>read %1 bytes, wrote %2 pages, verified %3, %4 s</source>
+        <translation>прочитано байт %1, записано страниц %2, проверено %3, %4 с</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>успешно</translation>
+    </message>
+    <message>
+        <source>differs</source>
+        <translation>различие</translation>
+    </message>
+    <message>
+        <source>usage error</source>
+        <translation>ошибка вызова</translation>
+    </message>
+    <message>
+        <source>file error</source>
+        <translation>ошибка файла</translation>
+    </message>
+    <message>
+        <source>no programmer</source>
+        <translation>нет программатора</translation>
+    </message>
+    <message>
+        <source>device error</source>
+        <translation>ошибка устройства</translation>
+    </message>
+    <message>
+        <source>programmer</source>
+        <translation>программатор</translation>
+    </message>
+    <message>
+        <source>result</source>
+        <translation>результат</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 bytes; a %3 holds %4</source>
+        <translation>%1 содержит %2 байт; %3 содержит %4</translation>
+    </message>
+    <message>
+        <source>%1: no FILE</source>
+        <translation>%1: не указан FILE</translation>
+    </message>
+    <message>
+        <source>%1: unknown option %2</source>
+        <translation>%1: неизвестный параметр %2</translation>
+    </message>
+    <message>
+        <source>write</source>
+        <translation>запись</translation>
+    </message>
+    <message>
+        <source>page write</source>
+        <translation>запись страницы</translation>
+    </message>
+    <message>
+        <source>verify failed: differing bytes after writing: %1</source>
+        <translation>проверка не пройдена: различающихся байтов после записи: %1</translation>
+    </message>
+    <message>
+        <source>the chip is not blank after the erase</source>
+        <translation>микросхема не чистая после стирания</translation>
+    </message>
+    <message>
+        <source>verify</source>
+        <translation>проверка</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,134 @@
+#include <QCoreApplication>
+#include <algorithm>
+
+#include "chip/report_protocol.h"
+#include "chip_jobs.h"
+
+// write and erase: bring the chip's pages in line with the file (or with 0xFF), sending only
+// the pages that differ unless asked for all, then prove the result.
+namespace cli {
+
+namespace {
+
+struct PagePlan {
+  std::vector<std::size_t> touched;  // pages holding at least one byte of the file
+  std::vector<std::size_t> partial;  // of those, pages the file does not fill
+};
+
+PagePlan planPages(const Overlay& wanted, std::size_t pageBytes) {
+  PagePlan plan;
+  for (std::size_t page = 0; page < wanted.held.size() / pageBytes; ++page) {
+    const auto first = wanted.held.begin() + static_cast<std::ptrdiff_t>(page * pageBytes);
+    const auto last = first + static_cast<std::ptrdiff_t>(pageBytes);
+    const auto heldCount = std::count(first, last, true);
+    if (heldCount == 0) continue;
+    plan.touched.push_back(page);
+    if (static_cast<std::size_t>(heldCount) < pageBytes) plan.partial.push_back(page);
+  }
+  return plan;
+}
+
+// What the chip holds where we must know it: every touched page for a smart write, only the
+// pages the file does not fill for a full one. Bytes the file leaves out keep the chip's.
+bool learnChip(TracedChannel& channel, const JobSpec& spec, const PagePlan& plan, Overlay& wanted,
+               std::vector<std::uint8_t>& current, ProgressSink& progress, JobResult& result) {
+  const chip::ChipTarget target = targetOf(spec);
+  const std::size_t pageBytes = chip::pageBytes(target.family);
+  const auto& pages = spec.full ? plan.partial : plan.touched;
+  if (!readInto(QCoreApplication::translate("pelnovo-cli", "read"), channel, target,
+                blocksCovering(pages, pageBytes), current, spec, progress, result))
+    return false;
+  for (std::size_t address = 0; address < current.size(); ++address)
+    if (!wanted.held[address]) wanted.bytes[address] = current[address];
+  return true;
+}
+
+bool sendPages(TracedChannel& channel, const JobSpec& spec, const std::vector<std::size_t>& pages,
+               const std::vector<std::uint8_t>& image, ProgressSink& progress, JobResult& result) {
+  const chip::ChipTarget target = targetOf(spec);
+  progress.begin(QCoreApplication::translate("pelnovo-cli", "write"),
+                 pages.size() * chip::pageBytes(target.family));
+  const auto transfer = chip::writePages(channel, target, image, pages, spec.timeouts.page,
+                                         [&](std::size_t, std::span<const std::uint8_t> bytes) {
+                                           ++result.pagesWritten;
+                                           progress.advance(bytes.size());
+                                           return true;
+                                         });
+  if (transfer.failure)
+    failTransfer(*transfer.failure, channel,
+                 QCoreApplication::translate("pelnovo-cli", "page write"), result);
+  return transfer.complete();
+}
+
+void verifyPages(TracedChannel& channel, const JobSpec& spec, const std::vector<std::size_t>& pages,
+                 const std::vector<std::uint8_t>& wanted, ProgressSink& progress,
+                 JobResult& result) {
+  const chip::ChipTarget target = targetOf(spec);
+  const std::size_t pageBytes = chip::pageBytes(target.family);
+  std::vector<std::uint8_t> readBack(wanted.size(), chip::clearedByte);
+  const std::size_t readBefore = result.bytesRead;
+  if (!readInto(QCoreApplication::translate("pelnovo-cli", "verify"), channel, target,
+                blocksCovering(pages, pageBytes), readBack, spec, progress, result))
+    return;
+  result.bytesRead = readBefore;  // the read-back is counted as verified pages, not as a read
+  for (const std::size_t page : pages) {
+    bool same = true;
+    for (std::size_t address = page * pageBytes; address < (page + 1) * pageBytes; ++address) {
+      if (readBack[address] == wanted[address]) continue;
+      same = false;
+      noteDifference(address, readBack[address], wanted[address], result);
+    }
+    if (same) ++result.pagesVerified;
+  }
+  if (result.differenceCount > 0) {
+    result.code = ExitCode::differs;
+    result.error = QCoreApplication::translate("pelnovo-cli",
+                                               "verify failed: differing bytes after writing: %1")
+                       .arg(result.differenceCount);
+  }
+}
+
+void checkErased(TracedChannel& channel, const JobSpec& spec, ProgressSink& progress,
+                 JobResult& result) {
+  JobSpec blank = spec;
+  blank.command = Command::blank;
+  const JobResult check = runJob(channel, blank, progress);
+  result.blank = check.blank;
+  if (check.code != ExitCode::success) {
+    result.code = check.code;
+    result.error =
+        check.error.isEmpty()
+            ? QCoreApplication::translate("pelnovo-cli", "the chip is not blank after the erase")
+            : check.error;
+  }
+}
+
+}  // namespace
+
+JobResult runWriteJob(TracedChannel& channel, const JobSpec& spec, ProgressSink& progress) {
+  JobResult result;
+  const std::size_t capacity = static_cast<std::size_t>(spec.type->capacity);
+  const std::size_t pageBytes = chip::pageBytes(spec.type->family);
+  const bool erase = spec.command == Command::erase;
+  const formats::ImageData blankImage{
+      {{0, std::vector<std::uint8_t>(capacity, chip::clearedByte)}}};
+  Overlay wanted = overlay(erase ? blankImage : *spec.file, capacity, chip::clearedByte);
+  const PagePlan plan = planPages(wanted, pageBytes);
+
+  std::vector<std::uint8_t> current(capacity, chip::clearedByte);
+  if (!learnChip(channel, spec, plan, wanted, current, progress, result)) return result;
+  std::vector<std::size_t> pages = plan.touched;
+  if (!spec.full)
+    std::erase_if(pages, [&](std::size_t page) {
+      return !chip::pageDiffers(current, wanted.bytes, pageBytes, page);
+    });
+  if (!sendPages(channel, spec, pages, wanted.bytes, progress, result)) return result;
+  if (!spec.verify) return result;
+  if (erase)
+    checkErased(channel, spec, progress, result);
+  else
+    verifyPages(channel, spec, pages, wanted.bytes, progress, result);
+  return result;
+}
+
+}  // namespace cli

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include "chip_names.h"
+#include "options.h"
+#include "sim_spec.h"
+
+// The command line's words: chip names, the pins a chip type refuses, the sim's options.
+namespace {
+
+struct ChipNameRow {
+  const char* name;
+  const char* given;
+  std::int32_t capacity;  // 0: refused
+};
+
+class ChipNames : public testing::TestWithParam<ChipNameRow> {};
+
+TEST_P(ChipNames, LatinOrCyrillicAnyCase) {
+  const chip::ChipType* type = cli::chipTypeFromName(QString::fromUtf8(GetParam().given));
+  if (GetParam().capacity == 0) {
+    EXPECT_EQ(type, nullptr);
+    return;
+  }
+  ASSERT_NE(type, nullptr);
+  EXPECT_EQ(type->capacity, GetParam().capacity);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ChipNames,
+    testing::Values(ChipNameRow{"Latin", "24C02", 256}, ChipNameRow{"LowerCase", "24c16", 2048},
+                    ChipNameRow{"Cyrillic", "24С32", 4096},
+                    ChipNameRow{"CyrillicLowerCase", "24с512", 65536},
+                    ChipNameRow{"Spaces", " 24C256 ", 32768}, ChipNameRow{"NoSuchChip", "24C03", 0},
+                    ChipNameRow{"TooLarge", "24C1024", 0}, ChipNameRow{"Empty", "", 0}),
+    [](const testing::TestParamInfo<ChipNameRow>& info) { return std::string(info.param.name); });
+
+struct PinRow {
+  const char* chip;
+  bool a0;
+  bool a1;
+  bool refused;
+};
+
+class Pins : public testing::TestWithParam<PinRow> {};
+
+TEST_P(Pins, RefusedWhereTheSelectBitIsABlockBit) {
+  const PinRow& row = GetParam();
+  const chip::ChipType* type = cli::chipTypeFromName(row.chip);
+  ASSERT_NE(type, nullptr);
+  EXPECT_EQ(!cli::pinRefusal(*type, row.a0, row.a1).isEmpty(), row.refused);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Pins,
+    testing::Values(PinRow{"24C02", true, true, false}, PinRow{"24C04", true, false, true},
+                    PinRow{"24C04", false, true, false}, PinRow{"24C08", false, true, true},
+                    PinRow{"24C08", true, false, true}, PinRow{"24C16", false, true, true},
+                    PinRow{"24C16", false, false, false}, PinRow{"24C32", true, true, false},
+                    PinRow{"24C512", true, true, false}),
+    [](const testing::TestParamInfo<PinRow>& info) {
+      return std::string(info.param.chip) + (info.param.a0 ? "A0" : "") +
+             (info.param.a1 ? "A1" : "") + (info.param.refused ? "Refused" : "Taken");
+    });
+
+TEST(SimSpec, FaultsAtExchangesAndPace) {
+  const auto parsed = cli::parseSimSpec("sim:dir/chip.bin,unplug@12,lose-write,pace=real");
+  ASSERT_TRUE(std::holds_alternative<cli::SimSpec>(parsed));
+  const auto& spec = std::get<cli::SimSpec>(parsed);
+  EXPECT_EQ(spec.path, "dir/chip.bin");
+  EXPECT_TRUE(spec.realPace);
+  ASSERT_EQ(spec.faults.size(), 2U);
+  EXPECT_EQ(spec.faults[0].kind, sim::FaultKind::Unplug);
+  EXPECT_EQ(spec.faults[0].atExchange, std::optional<std::size_t>(12));
+  EXPECT_EQ(spec.faults[1].kind, sim::FaultKind::LosesWrite);
+  EXPECT_FALSE(spec.faults[1].atExchange.has_value());
+}
+
+class BadSimSpecs : public testing::TestWithParam<const char*> {};
+
+TEST_P(BadSimSpecs, AreRefusedWithTheReason) {
+  EXPECT_TRUE(std::holds_alternative<QString>(cli::parseSimSpec(GetParam())));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BadSimSpecs,
+                         testing::Values("sim:", "usb:x", "sim:a.bin,unplug@x", "sim:a.bin,melt@3",
+                                         "sim:a.bin,pace=slow", "sim:a.bin,unplug@1@2"));
+
+TEST(CommandLine, DeviceCommandsNeedAChipAndListDoesNot) {
+  EXPECT_EQ(cli::parseCommandLine({"pelnovo-cli", "blank"}).code, cli::ExitCode::usage);
+  EXPECT_TRUE(cli::parseCommandLine({"pelnovo-cli", "list"}).options.has_value());
+  EXPECT_EQ(cli::parseCommandLine({"pelnovo-cli", "-c", "24C02", "write"}).code,
+            cli::ExitCode::usage);
+  EXPECT_EQ(cli::parseCommandLine({"pelnovo-cli", "-c", "24C02", "format"}).code,
+            cli::ExitCode::usage);
+}
+
+}  // namespace
