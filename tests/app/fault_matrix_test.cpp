@@ -75,6 +75,8 @@ TEST_P(FaultMatrix, EndsAsTheRulesSay) {
   const matrix::Contents contents = matrix::contentsFor(cell.type());
   prepare(cell, contents);
   arm(cell);
+  // Listing the programmer opens it once to see that it can be; only the command's own count.
+  const auto before = device.bus().connections();
 
   trigger(matrix::commandItem(cell.command));
 
@@ -89,8 +91,8 @@ TEST_P(FaultMatrix, EndsAsTheRulesSay) {
   EXPECT_EQ(Bytes(view.begin(), view.end()), expected.editImage) << "the view";
   EXPECT_EQ(Bytes(device.contents().begin(), device.contents().end()), expected.chip);
   EXPECT_EQ(dialogs.saveSetups.size(), expected.saveOffered ? 1u : 0u);
-  EXPECT_EQ(device.bus().connections().opened, 1u);
-  EXPECT_EQ(device.bus().connections().closed, 1u);
+  EXPECT_EQ(device.bus().connections().opened - before.opened, 1u);
+  EXPECT_EQ(device.bus().connections().closed - before.closed, 1u);
   EXPECT_TRUE(form->findChild<QProgressBar*>(QStringLiteral("PB1"))->isHidden());
   EXPECT_FALSE(form->operationRunning());
 }
