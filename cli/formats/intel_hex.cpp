@@ -1,6 +1,7 @@
 #include "cli/formats/intel_hex.h"
 
 #include "cli/formats/image_builder.h"
+#include "cli/formats/record_lines.h"
 #include "cli/formats/text_records.h"
 
 #include <algorithm>
@@ -124,23 +125,9 @@ void appendRecord(std::string& out, std::uint8_t type, std::uint16_t offset,
 std::variant<ImageData, FormatError> parseIntelHex(std::span<const std::uint8_t> content,
                                                    std::uint64_t addressLimit) {
   Reader reader(addressLimit);
-  std::size_t lastRecordLine = 0;
-  for (const TextLine& line : splitLines(content)) {
-    if (line.text.empty()) {
-      continue;
-    }
-    lastRecordLine = line.number;
-    if (reader.ended()) {
-      return FormatError{line.number, "text after the end record"};
-    }
-    auto decoded = decodeRecord(line.text);
-    if (auto* reason = std::get_if<std::string>(&decoded)) {
-      return FormatError{line.number, std::move(*reason)};
-    }
-    if (auto reason = reader.apply(std::get<Record>(decoded))) {
-      return FormatError{line.number, std::move(*reason)};
-    }
-  }
+  auto lines = readRecordLines(content, reader, decodeRecord, "text after the end record");
+  if (auto* error = std::get_if<FormatError>(&lines)) return std::move(*error);
+  const std::size_t lastRecordLine = std::get<std::size_t>(lines);
   if (!reader.ended()) {
     // A file cut short by a failed copy or transfer looks otherwise complete.
     return FormatError{lastRecordLine + 1,

@@ -1,6 +1,7 @@
 #include "cli/formats/motorola_srecord.h"
 
 #include "cli/formats/image_builder.h"
+#include "cli/formats/record_lines.h"
 #include "cli/formats/text_records.h"
 
 #include <algorithm>
@@ -126,25 +127,9 @@ void appendRecord(std::string& out, int type, std::uint32_t address,
 std::variant<ImageData, FormatError> parseSRecord(std::span<const std::uint8_t> content,
                                                   std::uint64_t addressLimit) {
   Reader reader(addressLimit);
-  std::size_t lastRecordLine = 0;
-  for (const TextLine& line : splitLines(content)) {
-    if (line.text.empty()) {
-      continue;
-    }
-    lastRecordLine = line.number;
-    if (reader.ended()) {
-      return FormatError{line.number, "text after the terminating record"};
-    }
-    auto decoded = decodeRecord(line.text);
-    if (auto* reason = std::get_if<std::string>(&decoded)) {
-      return FormatError{line.number, std::move(*reason)};
-    }
-    if (auto reason = reader.apply(std::get<Record>(decoded))) {
-      return FormatError{line.number, std::move(*reason)};
-    }
-  }
-  // Common writers end with the count record alone, leaving out the terminator; but a file that
-  // ends on a data record may have been cut short by a failed copy or transfer.
+  auto lines = readRecordLines(content, reader, decodeRecord, "text after the terminating record");
+  if (auto* error = std::get_if<FormatError>(&lines)) return std::move(*error);
+  const std::size_t lastRecordLine = std::get<std::size_t>(lines);
   if (!reader.closed()) {
     return FormatError{lastRecordLine + 1,
                        "no count or terminating record at the end: the file may be cut short"};
