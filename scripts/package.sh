@@ -46,6 +46,7 @@ unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 dpkg-deb -x "$deb" "$unpacked"
 version=$(dpkg-deb -f "$deb" Version)
+# The command line is in the package exactly when the build made it.
 cli=no
-if cmake --build "$build" --target help | grep -qE '(^|\.\.\. )pelnovo-cli(:|$)'; then cli=yes; fi
+[ -x "$build/cli/pelnovo-cli" ] && cli=yes
 INSTALL_TREE=$unpacked/usr "$root/tests/install/install_tree_test.sh" "$build" "$root" "$version" "$cli"
