@@ -63,15 +63,15 @@ double modelSeconds(cli::Command command, const std::vector<std::uint8_t>& chip,
   ModelClockChannel& clock = *model;
   cli::TracedChannel channel(std::move(model), "bench", {});
   const formats::ImageData image{{{0, file}}};
-  const cli::JobSpec spec{.command = command,
-                          .type = &chip24C512(),
-                          .deviceSelect = 0xA0,
-                          .file = &image,
-                          .full = full,
-                          .verify = true,
-                          .timeouts = {}};
+  const cli::JobOrder order{.command = command,
+                            .type = &chip24C512(),
+                            .deviceSelect = 0xA0,
+                            .file = &image,
+                            .full = full,
+                            .verify = true,
+                            .timeouts = {}};
   NoProgress progress;
-  const cli::JobResult result = cli::runJob(channel, spec, progress);
+  const cli::JobResult result = cli::runJob(channel, order, progress);
   if (result.code != cli::ExitCode::success) return -1;
   return std::chrono::duration<double>(clock.elapsed).count();
 }
@@ -115,18 +115,18 @@ void cliReadPerExchange(benchmark::State& state) {
   auto programmer = std::make_shared<sim::VirtualProgrammer>();
   programmer->attach(sim::EepromChip(chip24C512(), 0, fileImage));
   const std::string path = bus.plugProgrammer(programmer);
-  const cli::JobSpec spec{.command = cli::Command::read,
-                          .type = &chip24C512(),
-                          .deviceSelect = 0xA0,
-                          .file = nullptr,
-                          .full = false,
-                          .verify = true,
-                          .timeouts = {}};
+  const cli::JobOrder order{.command = cli::Command::read,
+                            .type = &chip24C512(),
+                            .deviceSelect = 0xA0,
+                            .file = nullptr,
+                            .full = false,
+                            .verify = true,
+                            .timeouts = {}};
   NoProgress progress;
   for (auto _ : state) {
     cli::TracedChannel channel(std::make_unique<hidlink::HidReportChannel>(bus.open(path)), "bench",
                                {});
-    benchmark::DoNotOptimize(cli::runJob(channel, spec, progress));
+    benchmark::DoNotOptimize(cli::runJob(channel, order, progress));
     programmer->clearLog();
   }
   state.counters["per_exchange"] =

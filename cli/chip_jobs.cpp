@@ -36,33 +36,33 @@ void failWholeChip(chip::Verdict verdict, const TracedChannel& channel, JobResul
                      .arg(verdictName(verdict));
 }
 
-std::size_t capacityOf(const JobSpec& spec) {
-  return static_cast<std::size_t>(spec.type->capacity);
+std::size_t capacityOf(const JobOrder& order) {
+  return static_cast<std::size_t>(order.type->capacity);
 }
 
-JobResult readJob(TracedChannel& channel, const JobSpec& spec, ProgressSink& progress) {
+JobResult readJob(TracedChannel& channel, const JobOrder& order, ProgressSink& progress) {
   JobResult result;
-  const chip::ChipTarget target = targetOf(spec);
-  result.chipBytes.assign(capacityOf(spec), chip::clearedByte);
+  const chip::ChipTarget target = targetOf(order);
+  result.chipBytes.assign(capacityOf(order), chip::clearedByte);
   (void)readInto(QCoreApplication::translate("pelnovo-cli", "read"), channel, target,
-                 chip::allIndices(chip::blockCount(target)), result.chipBytes, spec, progress,
+                 chip::allIndices(chip::blockCount(target)), result.chipBytes, order, progress,
                  result);
   return result;
 }
 
-JobResult verifyJob(TracedChannel& channel, const JobSpec& spec, ProgressSink& progress) {
+JobResult verifyJob(TracedChannel& channel, const JobOrder& order, ProgressSink& progress) {
   JobResult result;
-  const chip::ChipTarget target = targetOf(spec);
-  const Overlay wanted = overlay(*spec.file, capacityOf(spec), chip::clearedByte);
+  const chip::ChipTarget target = targetOf(order);
+  const Overlay wanted = overlay(*order.file, capacityOf(order), chip::clearedByte);
   std::vector<std::size_t> blocks;
   for (std::size_t block = 0; block < chip::blockCount(target); ++block) {
     const auto first = wanted.held.begin() + static_cast<std::ptrdiff_t>(block * chip::blockBytes);
     if (std::any_of(first, first + chip::blockBytes, [](bool held) { return held; }))
       blocks.push_back(block);
   }
-  std::vector<std::uint8_t> chipBytes(capacityOf(spec), chip::clearedByte);
+  std::vector<std::uint8_t> chipBytes(capacityOf(order), chip::clearedByte);
   if (!readInto(QCoreApplication::translate("pelnovo-cli", "verify"), channel, target, blocks,
-                chipBytes, spec, progress, result))
+                chipBytes, order, progress, result))
     return result;
   for (std::size_t address = 0; address < chipBytes.size(); ++address)
     if (wanted.held[address] && chipBytes[address] != wanted.bytes[address])
@@ -71,12 +71,12 @@ JobResult verifyJob(TracedChannel& channel, const JobSpec& spec, ProgressSink& p
   return result;
 }
 
-JobResult blankJob(TracedChannel& channel, const JobSpec& spec, ProgressSink& progress) {
+JobResult blankJob(TracedChannel& channel, const JobOrder& order, ProgressSink& progress) {
   JobResult result;
   progress.begin(QCoreApplication::translate("pelnovo-cli", "blank check"), 0);
   const auto answer =
-      chip::blankCheck(channel, chip::blankCheckCode(spec.type->family), spec.deviceSelect,
-                       spec.type->capacity, spec.timeouts.wholeChip);
+      chip::blankCheck(channel, chip::blankCheckCode(order.type->family), order.deviceSelect,
+                       order.type->capacity, order.timeouts.wholeChip);
   if (answer.verdict != chip::Verdict::answered) {
     failWholeChip(answer.verdict, channel, result);
     return result;
@@ -86,24 +86,24 @@ JobResult blankJob(TracedChannel& channel, const JobSpec& spec, ProgressSink& pr
   return result;
 }
 
-std::uint32_t fileChecksum(const JobSpec& spec) {
-  const Overlay image = overlay(*spec.file, capacityOf(spec), chip::clearedByte);
+std::uint32_t fileChecksum(const JobOrder& order) {
+  const Overlay image = overlay(*order.file, capacityOf(order), chip::clearedByte);
   return std::accumulate(image.bytes.begin(), image.bytes.end(), std::uint32_t{0});
 }
 
-JobResult checksumJob(TracedChannel& channel, const JobSpec& spec, ProgressSink& progress) {
+JobResult checksumJob(TracedChannel& channel, const JobOrder& order, ProgressSink& progress) {
   JobResult result;
   progress.begin(QCoreApplication::translate("pelnovo-cli", "checksum"), 0);
   const auto answer =
-      chip::chipChecksum(channel, chip::checksumCode(spec.type->family), spec.deviceSelect,
-                         spec.type->capacity, spec.timeouts.wholeChip);
+      chip::chipChecksum(channel, chip::checksumCode(order.type->family), order.deviceSelect,
+                         order.type->capacity, order.timeouts.wholeChip);
   if (answer.verdict != chip::Verdict::answered) {
     failWholeChip(answer.verdict, channel, result);
     return result;
   }
   result.chipChecksum = answer.checksum;
-  if (spec.file != nullptr) {
-    result.fileChecksum = fileChecksum(spec);
+  if (order.file != nullptr) {
+    result.fileChecksum = fileChecksum(order);
     if (*result.fileChecksum != answer.checksum) result.code = ExitCode::differs;
   }
   return result;
@@ -111,25 +111,25 @@ JobResult checksumJob(TracedChannel& channel, const JobSpec& spec, ProgressSink&
 
 }  // namespace
 
-JobResult runJob(TracedChannel& channel, const JobSpec& spec, ProgressSink& progress) {
+JobResult runJob(TracedChannel& channel, const JobOrder& order, ProgressSink& progress) {
   const auto start = std::chrono::steady_clock::now();
   JobResult result;
-  switch (spec.command) {
+  switch (order.command) {
     case Command::read:
-      result = readJob(channel, spec, progress);
+      result = readJob(channel, order, progress);
       break;
     case Command::write:
     case Command::erase:
-      result = runWriteJob(channel, spec, progress);
+      result = runWriteJob(channel, order, progress);
       break;
     case Command::verify:
-      result = verifyJob(channel, spec, progress);
+      result = verifyJob(channel, order, progress);
       break;
     case Command::blank:
-      result = blankJob(channel, spec, progress);
+      result = blankJob(channel, order, progress);
       break;
     case Command::checksum:
-      result = checksumJob(channel, spec, progress);
+      result = checksumJob(channel, order, progress);
       break;
     case Command::list:
       break;
@@ -138,9 +138,10 @@ JobResult runJob(TracedChannel& channel, const JobSpec& spec, ProgressSink& prog
   return result;
 }
 
-chip::ChipTarget targetOf(const JobSpec& spec) {
-  return {
-      .family = spec.type->family, .capacity = capacityOf(spec), .deviceSelect = spec.deviceSelect};
+chip::ChipTarget targetOf(const JobOrder& order) {
+  return {.family = order.type->family,
+          .capacity = capacityOf(order),
+          .deviceSelect = order.deviceSelect};
 }
 
 Overlay overlay(const formats::ImageData& file, std::size_t capacity, std::uint8_t background) {
@@ -170,10 +171,10 @@ std::vector<std::size_t> blocksCovering(const std::vector<std::size_t>& pages,
 
 bool readInto(const QString& phase, TracedChannel& channel, const chip::ChipTarget& target,
               const std::vector<std::size_t>& blocks, std::vector<std::uint8_t>& image,
-              const JobSpec& spec, ProgressSink& progress, JobResult& result) {
+              const JobOrder& order, ProgressSink& progress, JobResult& result) {
   progress.begin(phase, blocks.size() * chip::blockBytes);
   const auto transfer = chip::readBlocks(
-      channel, target, blocks, spec.timeouts.page,
+      channel, target, blocks, order.timeouts.page,
       [&](std::size_t address, std::span<const std::uint8_t> block) {
         std::ranges::copy(block, image.begin() + static_cast<std::ptrdiff_t>(address));
         result.bytesRead += block.size();

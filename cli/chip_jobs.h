@@ -18,7 +18,7 @@
 namespace cli {
 
 // One command on one programmer.
-struct JobSpec {
+struct JobOrder {
   Command command = Command::read;
   const chip::ChipType* type = nullptr;
   std::uint8_t deviceSelect = 0xA0;
@@ -59,11 +59,12 @@ class ProgressSink {
   virtual void advance(std::size_t bytes) = 0;
 };
 
-[[nodiscard]] JobResult runJob(TracedChannel& channel, const JobSpec& spec, ProgressSink& progress);
+[[nodiscard]] JobResult runJob(TracedChannel& channel, const JobOrder& order,
+                               ProgressSink& progress);
 
 // --- shared by the jobs -------------------------------------------------------------------
 
-[[nodiscard]] chip::ChipTarget targetOf(const JobSpec& spec);
+[[nodiscard]] chip::ChipTarget targetOf(const JobOrder& order);
 // The file's bytes over a chip-sized image of `background`, and which bytes the file holds.
 struct Overlay {
   std::vector<std::uint8_t> bytes;
@@ -78,14 +79,14 @@ struct Overlay {
 // (with result.error and code set) when an exchange failed.
 [[nodiscard]] bool readInto(const QString& phase, TracedChannel& channel,
                             const chip::ChipTarget& target, const std::vector<std::size_t>& blocks,
-                            std::vector<std::uint8_t>& image, const JobSpec& spec,
+                            std::vector<std::uint8_t>& image, const JobOrder& order,
                             ProgressSink& progress, JobResult& result);
 // Records a device error for the failed exchange of `what` ("read", "page write").
 void failTransfer(const chip::TransferFailure& failure, const TracedChannel& channel,
                   const QString& what, JobResult& result);
 void noteDifference(std::size_t address, std::uint8_t chip, std::uint8_t file, JobResult& result);
 
-[[nodiscard]] JobResult runWriteJob(TracedChannel& channel, const JobSpec& spec,
+[[nodiscard]] JobResult runWriteJob(TracedChannel& channel, const JobOrder& order,
                                     ProgressSink& progress);
 
 }  // namespace cli

@@ -45,7 +45,7 @@ class Session {
   ExitCode setUpBackend();
   ExitCode runOnProgrammers();
   void openAndRun(const std::vector<hidlink::HidDeviceInfo>& chosen);
-  [[nodiscard]] JobSpec jobSpec() const;
+  [[nodiscard]] JobOrder jobOrder() const;
   void saveReadImage();
   void writeBackSims();
   void report();
@@ -92,14 +92,14 @@ ExitCode Session::setUpBackend() {
     backend_ = hidapi_.get();
     return ExitCode::success;
   }
-  std::vector<SimSpec> specs;
+  std::vector<SimSetup> setups;
   for (const QString& text : options_.programmers) {
-    auto parsed = parseSimSpec(text);
+    auto parsed = parseSimSetup(text);
     if (const auto* error = std::get_if<QString>(&parsed)) return fail(ExitCode::usage, *error);
-    specs.push_back(std::get<SimSpec>(std::move(parsed)));
+    setups.push_back(std::get<SimSetup>(std::move(parsed)));
   }
   const std::uint8_t pins = (options_.a0 ? 1 : 0) | (options_.a1 ? 2 : 0);
-  auto rig = SimRig::create(specs, options_.chip, pins);
+  auto rig = SimRig::create(setups, options_.chip, pins);
   if (const auto* error = std::get_if<QString>(&rig)) return fail(ExitCode::fileError, *error);
   rig_ = std::get<std::unique_ptr<SimRig>>(std::move(rig));
   backend_ = &rig_->backend();
@@ -134,7 +134,7 @@ ExitCode Session::runOnProgrammers() {
   return code;
 }
 
-JobSpec Session::jobSpec() const {
+JobOrder Session::jobOrder() const {
   return {.command = options_.command,
           .type = options_.chip,
           .deviceSelect = chip::DeviceSelectByte(options_.a0, options_.a1),
@@ -163,13 +163,13 @@ void Session::openAndRun(const std::vector<hidlink::HidDeviceInfo>& chosen) {
     channels.push_back(std::make_unique<TracedChannel>(
         std::make_unique<hidlink::HidReportChannel>(std::move(connection)), outcome.name, trace));
   }
-  const JobSpec spec = jobSpec();
+  const JobOrder order = jobOrder();
   std::vector<std::thread> threads;
   for (std::size_t i = 0; i < channels.size(); ++i) {
     if (!channels[i]) continue;
     ProgressSink& progress = console_.task();
-    threads.emplace_back([this, &channels, &spec, &progress, i] {
-      outcomes_[i].result = runJob(*channels[i], spec, progress);
+    threads.emplace_back([this, &channels, &order, &progress, i] {
+      outcomes_[i].result = runJob(*channels[i], order, progress);
     });
   }
   for (std::thread& thread : threads) thread.join();

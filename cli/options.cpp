@@ -66,7 +66,7 @@ void addOptions(QCommandLineParser& parser) {
       {"programmer",
        QCoreApplication::translate("pelnovo-cli",
                                    "A virtual programmer: sim:FILE[,OPTION...] (repeatable)."),
-       QCoreApplication::translate("pelnovo-cli", "spec")},
+       QCoreApplication::translate("pelnovo-cli", "sim:FILE")},
       {"format",
        QCoreApplication::translate("pelnovo-cli",
                                    "File format: bin, ihex or srec (else by extension)."),
@@ -149,10 +149,10 @@ std::optional<QString> readRest(const QCommandLineParser& parser, Options& optio
       return QCoreApplication::translate("pelnovo-cli", "Unknown format: %1")
           .arg(parser.value("format"));
   }
-  for (const QString& spec : options.programmers)
-    if (!spec.startsWith(QLatin1String("sim:")))
+  for (const QString& programmer : options.programmers)
+    if (!programmer.startsWith(QLatin1String("sim:")))
       return QCoreApplication::translate("pelnovo-cli", "Unknown programmer: %1 (only sim:FILE)")
-          .arg(spec);
+          .arg(programmer);
   return std::nullopt;
 }
 

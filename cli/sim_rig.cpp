@@ -42,31 +42,31 @@ std::variant<std::vector<std::uint8_t>, QString> loadChip(const QString& path,
 
 }  // namespace
 
-std::variant<std::unique_ptr<SimRig>, QString> SimRig::create(const std::vector<SimSpec>& specs,
+std::variant<std::unique_ptr<SimRig>, QString> SimRig::create(const std::vector<SimSetup>& setups,
                                                               const chip::ChipType* type,
                                                               std::uint8_t pins) {
   auto rig = std::make_unique<SimRig>();
-  for (const SimSpec& spec : specs)
-    if (const auto error = rig->add(spec, type, pins)) return *error;
+  for (const SimSetup& setup : setups)
+    if (const auto error = rig->add(setup, type, pins)) return *error;
   return rig;
 }
 
-std::optional<QString> SimRig::add(const SimSpec& spec, const chip::ChipType* type,
+std::optional<QString> SimRig::add(const SimSetup& setup, const chip::ChipType* type,
                                    std::uint8_t pins) {
   auto programmer = std::make_shared<sim::VirtualProgrammer>();
-  Entry entry{spec, programmer, {}};
+  Entry entry{setup, programmer, {}};
   if (type != nullptr) {
-    auto loaded = loadChip(spec.path, *type);
+    auto loaded = loadChip(setup.path, *type);
     if (const auto* error = std::get_if<QString>(&loaded)) return *error;
     entry.original = std::get<std::vector<std::uint8_t>>(std::move(loaded));
     programmer->attach(sim::EepromChip(*type, pins, entry.original));
   }
-  for (const sim::Fault& fault : spec.faults) programmer->addFault(fault);
+  for (const sim::Fault& fault : setup.faults) programmer->addFault(fault);
   sim::TimingModel timing;
-  timing.enabled = spec.realPace;
+  timing.enabled = setup.realPace;
   programmer->setTiming(timing);
   (void)bus_.plugProgrammer(programmer, sim::programmerIdentity,
-                            QStringLiteral("sim:%1").arg(spec.path).toStdString());
+                            QStringLiteral("sim:%1").arg(setup.path).toStdString());
   entries_.push_back(std::move(entry));
   return std::nullopt;
 }
@@ -77,7 +77,7 @@ QStringList SimRig::writeBack() {
     if (entry.programmer->bus().chipCount() == 0) continue;
     const auto contents = std::as_const(entry.programmer->bus().chip(0)).contents();
     if (std::ranges::equal(contents, entry.original)) continue;
-    if (const auto error = writeOutputFile(entry.spec.path, asBytes(contents)))
+    if (const auto error = writeOutputFile(entry.setup.path, asBytes(contents)))
       errors.push_back(*error);
   }
   return errors;

@@ -8,7 +8,7 @@
 
 #include "chip/chip_catalogue.h"
 #include "sim/virtual_hid_bus.h"
-#include "sim_spec.h"
+#include "sim_setup.h"
 
 namespace cli {
 
@@ -19,7 +19,7 @@ class SimRig {
  public:
   // Without a chip type the programmers hold no chip (enough for `list`).
   [[nodiscard]] static std::variant<std::unique_ptr<SimRig>, QString> create(
-      const std::vector<SimSpec>& specs, const chip::ChipType* type, std::uint8_t pins);
+      const std::vector<SimSetup>& setups, const chip::ChipType* type, std::uint8_t pins);
 
   [[nodiscard]] hidlink::HidBackend& backend() { return bus_; }
   // Writes every chip that changed back to its file; one message per failure.
@@ -27,12 +27,12 @@ class SimRig {
 
  private:
   struct Entry {
-    SimSpec spec;
+    SimSetup setup;
     std::shared_ptr<sim::VirtualProgrammer> programmer;
     std::vector<std::uint8_t> original;
   };
 
-  [[nodiscard]] std::optional<QString> add(const SimSpec& spec, const chip::ChipType* type,
+  [[nodiscard]] std::optional<QString> add(const SimSetup& setup, const chip::ChipType* type,
                                            std::uint8_t pins);
 
   sim::VirtualHidBus bus_;

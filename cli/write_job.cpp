@@ -30,25 +30,25 @@ PagePlan planPages(const Overlay& wanted, std::size_t pageBytes) {
 
 // What the chip holds where we must know it: every touched page for a smart write, only the
 // pages the file does not fill for a full one. Bytes the file leaves out keep the chip's.
-bool learnChip(TracedChannel& channel, const JobSpec& spec, const PagePlan& plan, Overlay& wanted,
+bool learnChip(TracedChannel& channel, const JobOrder& order, const PagePlan& plan, Overlay& wanted,
                std::vector<std::uint8_t>& current, ProgressSink& progress, JobResult& result) {
-  const chip::ChipTarget target = targetOf(spec);
+  const chip::ChipTarget target = targetOf(order);
   const std::size_t pageBytes = chip::pageBytes(target.family);
-  const auto& pages = spec.full ? plan.partial : plan.touched;
+  const auto& pages = order.full ? plan.partial : plan.touched;
   if (!readInto(QCoreApplication::translate("pelnovo-cli", "read"), channel, target,
-                blocksCovering(pages, pageBytes), current, spec, progress, result))
+                blocksCovering(pages, pageBytes), current, order, progress, result))
     return false;
   for (std::size_t address = 0; address < current.size(); ++address)
     if (!wanted.held[address]) wanted.bytes[address] = current[address];
   return true;
 }
 
-bool sendPages(TracedChannel& channel, const JobSpec& spec, const std::vector<std::size_t>& pages,
+bool sendPages(TracedChannel& channel, const JobOrder& order, const std::vector<std::size_t>& pages,
                const std::vector<std::uint8_t>& image, ProgressSink& progress, JobResult& result) {
-  const chip::ChipTarget target = targetOf(spec);
+  const chip::ChipTarget target = targetOf(order);
   progress.begin(QCoreApplication::translate("pelnovo-cli", "write"),
                  pages.size() * chip::pageBytes(target.family));
-  const auto transfer = chip::writePages(channel, target, image, pages, spec.timeouts.page,
+  const auto transfer = chip::writePages(channel, target, image, pages, order.timeouts.page,
                                          [&](std::size_t, std::span<const std::uint8_t> bytes) {
                                            ++result.pagesWritten;
                                            progress.advance(bytes.size());
@@ -60,15 +60,15 @@ bool sendPages(TracedChannel& channel, const JobSpec& spec, const std::vector<st
   return transfer.complete();
 }
 
-void verifyPages(TracedChannel& channel, const JobSpec& spec, const std::vector<std::size_t>& pages,
-                 const std::vector<std::uint8_t>& wanted, ProgressSink& progress,
-                 JobResult& result) {
-  const chip::ChipTarget target = targetOf(spec);
+void verifyPages(TracedChannel& channel, const JobOrder& order,
+                 const std::vector<std::size_t>& pages, const std::vector<std::uint8_t>& wanted,
+                 ProgressSink& progress, JobResult& result) {
+  const chip::ChipTarget target = targetOf(order);
   const std::size_t pageBytes = chip::pageBytes(target.family);
   std::vector<std::uint8_t> readBack(wanted.size(), chip::clearedByte);
   const std::size_t readBefore = result.bytesRead;
   if (!readInto(QCoreApplication::translate("pelnovo-cli", "verify"), channel, target,
-                blocksCovering(pages, pageBytes), readBack, spec, progress, result))
+                blocksCovering(pages, pageBytes), readBack, order, progress, result))
     return;
   result.bytesRead = readBefore;  // the read-back is counted as verified pages, not as a read
   for (const std::size_t page : pages) {
@@ -88,9 +88,9 @@ void verifyPages(TracedChannel& channel, const JobSpec& spec, const std::vector<
   }
 }
 
-void checkErased(TracedChannel& channel, const JobSpec& spec, ProgressSink& progress,
+void checkErased(TracedChannel& channel, const JobOrder& order, ProgressSink& progress,
                  JobResult& result) {
-  JobSpec blank = spec;
+  JobOrder blank = order;
   blank.command = Command::blank;
   const JobResult check = runJob(channel, blank, progress);
   result.blank = check.blank;
@@ -105,29 +105,29 @@ void checkErased(TracedChannel& channel, const JobSpec& spec, ProgressSink& prog
 
 }  // namespace
 
-JobResult runWriteJob(TracedChannel& channel, const JobSpec& spec, ProgressSink& progress) {
+JobResult runWriteJob(TracedChannel& channel, const JobOrder& order, ProgressSink& progress) {
   JobResult result;
-  const std::size_t capacity = static_cast<std::size_t>(spec.type->capacity);
-  const std::size_t pageBytes = chip::pageBytes(spec.type->family);
-  const bool erase = spec.command == Command::erase;
+  const std::size_t capacity = static_cast<std::size_t>(order.type->capacity);
+  const std::size_t pageBytes = chip::pageBytes(order.type->family);
+  const bool erase = order.command == Command::erase;
   const formats::ImageData blankImage{
       {{0, std::vector<std::uint8_t>(capacity, chip::clearedByte)}}};
-  Overlay wanted = overlay(erase ? blankImage : *spec.file, capacity, chip::clearedByte);
+  Overlay wanted = overlay(erase ? blankImage : *order.file, capacity, chip::clearedByte);
   const PagePlan plan = planPages(wanted, pageBytes);
 
   std::vector<std::uint8_t> current(capacity, chip::clearedByte);
-  if (!learnChip(channel, spec, plan, wanted, current, progress, result)) return result;
+  if (!learnChip(channel, order, plan, wanted, current, progress, result)) return result;
   std::vector<std::size_t> pages = plan.touched;
-  if (!spec.full)
+  if (!order.full)
     std::erase_if(pages, [&](std::size_t page) {
       return !chip::pageDiffers(current, wanted.bytes, pageBytes, page);
     });
-  if (!sendPages(channel, spec, pages, wanted.bytes, progress, result)) return result;
-  if (!spec.verify) return result;
+  if (!sendPages(channel, order, pages, wanted.bytes, progress, result)) return result;
+  if (!order.verify) return result;
   if (erase)
-    checkErased(channel, spec, progress, result);
+    checkErased(channel, order, progress, result);
   else
-    verifyPages(channel, spec, pages, wanted.bytes, progress, result);
+    verifyPages(channel, order, pages, wanted.bytes, progress, result);
   return result;
 }
 

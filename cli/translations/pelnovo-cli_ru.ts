@@ -174,8 +174,8 @@ Exit codes: 0 success; 1 chip differs, not blank or checksums differ; 2 usage er
         <translation>Виртуальный программатор: sim:FILE[,OPTION...] (можно повторять).</translation>
     </message>
     <message>
-        <source>spec</source>
-        <translation>описание</translation>
+        <source>sim:FILE</source>
+        <translation>sim:FILE</translation>
     </message>
     <message>
         <source>File format: bin, ihex or srec (else by extension).</source>

@@ -32,7 +32,7 @@ TEST_P(Faults, ExitCodeMessageAndChipAsLeft) {
   writeFile("image.bin", image);
   writeFile("big.bin", randomImage(row.capacity + 1, 1));
   QStringList arguments{"--chip", row.chip};
-  for (const QString& spec : row.programmers) arguments << "--programmer" << spec;
+  for (const QString& programmer : row.programmers) arguments << "--programmer" << programmer;
   for (const QString& word : row.command) arguments << (word == "IMG" ? "image.bin" : word);
   const Run result = run(arguments);
 

@@ -4,7 +4,7 @@
 
 #include "chip_names.h"
 #include "options.h"
-#include "sim_spec.h"
+#include "sim_setup.h"
 
 // The command line's words: chip names, the pins a chip type refuses, the sim's options.
 namespace {
@@ -64,26 +64,26 @@ INSTANTIATE_TEST_SUITE_P(
              (info.param.a1 ? "A1" : "") + (info.param.refused ? "Refused" : "Taken");
     });
 
-TEST(SimSpec, FaultsAtExchangesAndPace) {
-  const auto parsed = cli::parseSimSpec("sim:dir/chip.bin,unplug@12,lose-write,pace=real");
-  ASSERT_TRUE(std::holds_alternative<cli::SimSpec>(parsed));
-  const auto& spec = std::get<cli::SimSpec>(parsed);
-  EXPECT_EQ(spec.path, "dir/chip.bin");
-  EXPECT_TRUE(spec.realPace);
-  ASSERT_EQ(spec.faults.size(), 2U);
-  EXPECT_EQ(spec.faults[0].kind, sim::FaultKind::Unplug);
-  EXPECT_EQ(spec.faults[0].atExchange, std::optional<std::size_t>(12));
-  EXPECT_EQ(spec.faults[1].kind, sim::FaultKind::LosesWrite);
-  EXPECT_FALSE(spec.faults[1].atExchange.has_value());
+TEST(SimSetup, FaultsAtExchangesAndPace) {
+  const auto parsed = cli::parseSimSetup("sim:dir/chip.bin,unplug@12,lose-write,pace=real");
+  ASSERT_TRUE(std::holds_alternative<cli::SimSetup>(parsed));
+  const auto& setup = std::get<cli::SimSetup>(parsed);
+  EXPECT_EQ(setup.path, "dir/chip.bin");
+  EXPECT_TRUE(setup.realPace);
+  ASSERT_EQ(setup.faults.size(), 2U);
+  EXPECT_EQ(setup.faults[0].kind, sim::FaultKind::Unplug);
+  EXPECT_EQ(setup.faults[0].atExchange, std::optional<std::size_t>(12));
+  EXPECT_EQ(setup.faults[1].kind, sim::FaultKind::LosesWrite);
+  EXPECT_FALSE(setup.faults[1].atExchange.has_value());
 }
 
-class BadSimSpecs : public testing::TestWithParam<const char*> {};
+class BadSimSetups : public testing::TestWithParam<const char*> {};
 
-TEST_P(BadSimSpecs, AreRefusedWithTheReason) {
-  EXPECT_TRUE(std::holds_alternative<QString>(cli::parseSimSpec(GetParam())));
+TEST_P(BadSimSetups, AreRefusedWithTheReason) {
+  EXPECT_TRUE(std::holds_alternative<QString>(cli::parseSimSetup(GetParam())));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, BadSimSpecs,
+INSTANTIATE_TEST_SUITE_P(Table, BadSimSetups,
                          testing::Values("sim:", "usb:x", "sim:a.bin,unplug@x", "sim:a.bin,melt@3",
                                          "sim:a.bin,pace=slow", "sim:a.bin,unplug@1@2"));
 

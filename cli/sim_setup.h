@@ -9,14 +9,14 @@
 namespace cli {
 
 // A virtual programmer as the command line names it: sim:FILE[,OPTION...].
-struct SimSpec {
+struct SimSetup {
   QString text;  // as given, the programmer's name in output
   QString path;  // the chip's contents
   std::vector<sim::Fault> faults;
   bool realPace = false;
 };
 
-// The spec, or why it is not one.
-[[nodiscard]] std::variant<SimSpec, QString> parseSimSpec(const QString& text);
+// The setup, or why it is not one.
+[[nodiscard]] std::variant<SimSetup, QString> parseSimSetup(const QString& text);
 
 }  // namespace cli

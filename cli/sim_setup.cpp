@@ -1,4 +1,4 @@
-#include "sim_spec.h"
+#include "sim_setup.h"
 
 #include <QCoreApplication>
 #include <array>
@@ -42,27 +42,27 @@ std::optional<sim::Fault> parseFault(const QString& option) {
 
 }  // namespace
 
-std::variant<SimSpec, QString> parseSimSpec(const QString& text) {
+std::variant<SimSetup, QString> parseSimSetup(const QString& text) {
   const QString prefix = QStringLiteral("sim:");
   if (!text.startsWith(prefix))
     return QCoreApplication::translate("pelnovo-cli", "Unknown programmer: %1 (only sim:FILE)")
         .arg(text);
   const QStringList parts = text.mid(prefix.size()).split(',');
-  SimSpec spec{.text = text, .path = parts[0], .faults = {}, .realPace = false};
-  if (spec.path.isEmpty())
+  SimSetup setup{.text = text, .path = parts[0], .faults = {}, .realPace = false};
+  if (setup.path.isEmpty())
     return QCoreApplication::translate("pelnovo-cli", "%1: no FILE").arg(text);
   for (const QString& option : parts.mid(1)) {
     if (option == QLatin1String("pace=real")) {
-      spec.realPace = true;
+      setup.realPace = true;
     } else if (option == QLatin1String("pace=none")) {
-      spec.realPace = false;
+      setup.realPace = false;
     } else if (const auto fault = parseFault(option)) {
-      spec.faults.push_back(*fault);
+      setup.faults.push_back(*fault);
     } else {
       return QCoreApplication::translate("pelnovo-cli", "%1: unknown option %2").arg(text, option);
     }
   }
-  return spec;
+  return setup;
 }
 
 }  // namespace cli
