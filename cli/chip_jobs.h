@@ -10,7 +10,7 @@
 #include "chip/answer_timeouts.h"
 #include "chip/chip_catalogue.h"
 #include "chip/chip_transfers.h"
-#include "cli/formats/image_formats.h"
+#include "formats/image_formats.h"
 #include "exit_codes.h"
 #include "options.h"
 #include "traced_channel.h"

@@ -5,7 +5,7 @@
 #include <span>
 #include <variant>
 
-#include "cli/formats/image_formats.h"
+#include "formats/image_formats.h"
 
 namespace cli {
 

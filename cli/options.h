@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "chip/chip_catalogue.h"
-#include "cli/formats/image_formats.h"
+#include "formats/image_formats.h"
 #include "exit_codes.h"
 
 namespace cli {

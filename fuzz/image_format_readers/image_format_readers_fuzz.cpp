@@ -1,7 +1,7 @@
 // The image readers on arbitrary bytes: no crash, no undefined behaviour, and whatever a reader
 // accepts is a well-formed image that every writer writes and its reader reads back unchanged.
 
-#include "cli/formats/image_formats.h"
+#include "formats/image_formats.h"
 
 #include <algorithm>
 #include <cstdint>

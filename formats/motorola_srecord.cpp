@@ -1,8 +1,8 @@
-#include "cli/formats/motorola_srecord.h"
+#include "formats/motorola_srecord.h"
 
-#include "cli/formats/image_builder.h"
-#include "cli/formats/record_lines.h"
-#include "cli/formats/text_records.h"
+#include "formats/image_builder.h"
+#include "formats/record_lines.h"
+#include "formats/text_records.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
-#include "cli/formats/image_formats.h"
+#include "formats/image_formats.h"
 
-#include "cli/formats/intel_hex.h"
-#include "cli/formats/motorola_srecord.h"
+#include "formats/intel_hex.h"
+#include "formats/motorola_srecord.h"
 
 #include <algorithm>
 #include <array>

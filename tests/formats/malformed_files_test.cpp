@@ -1,6 +1,6 @@
 // Every way a file can be wrong is refused, naming the line a person would have to fix.
 
-#include "cli/formats/image_formats.h"
+#include "formats/image_formats.h"
 
 #include "image_test_support.h"
 

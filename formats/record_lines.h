@@ -11,8 +11,8 @@
 #include <utility>
 #include <variant>
 
-#include "cli/formats/image_formats.h"
-#include "cli/formats/text_records.h"
+#include "formats/image_formats.h"
+#include "formats/text_records.h"
 
 namespace formats::detail {
 

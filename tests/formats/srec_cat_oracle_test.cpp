@@ -1,7 +1,7 @@
 // Debian's srecord tools judge both directions: srec_cat writes random images in many record
 // sizes and address widths for our readers, and srec_cmp reads what our writers write.
 
-#include "cli/formats/image_formats.h"
+#include "formats/image_formats.h"
 
 #include "image_test_support.h"
 

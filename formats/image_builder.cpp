@@ -1,6 +1,6 @@
-#include "cli/formats/image_builder.h"
+#include "formats/image_builder.h"
 
-#include "cli/formats/text_records.h"
+#include "formats/text_records.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/formats/image_formats.h"
+#include "formats/image_formats.h"
 
 #include <cstdint>
 #include <span>

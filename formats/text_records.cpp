@@ -1,4 +1,4 @@
-#include "cli/formats/text_records.h"
+#include "formats/text_records.h"
 
 #include <algorithm>
 #include <array>

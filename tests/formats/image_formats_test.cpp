@@ -1,7 +1,7 @@
 // Naming, round trips, the exact shape of what the writers write, and the variations that real
 // files show and the readers must take.
 
-#include "cli/formats/image_formats.h"
+#include "formats/image_formats.h"
 
 #include "image_test_support.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// Image files for the command line: raw binary, Intel HEX and Motorola S-record.
+// Image files for both front ends: raw binary, Intel HEX and Motorola S-record.
 // Readers are strict because a wrong byte silently written to a chip costs more than a refusal.
 
 #include <cstddef>
