@@ -9,7 +9,9 @@
 
 #include "application_title.h"
 #include "error_box_text.h"
+#include "kernel_folders.h"
 #include "localised_file_columns.h"
+#include "name_only_file_icons.h"
 
 namespace {
 
@@ -43,8 +45,20 @@ void fitColumns(QFileDialog& dialog) {
     split->setSizes({placesWidth, fileDialogSize.width() - placesWidth});
 }
 
+// Qt remembers the last folder for every Qt program of the user. A kernel folder left there
+// would make the next dialog list it at once; the folder this one opened in is remembered
+// instead.
+void rememberNoKernelFolder(QFileDialog& dialog, const QString& openedIn) {
+  if (isKernelFolder(dialog.directory().absolutePath())) dialog.setDirectory(openedIn);
+}
+
 bool runFileDialog(QWidget* parent, UserDialogs::FileChoice& choice, QFileDialog::AcceptMode mode) {
+  // Qt's own dialog, whose types come from the names alone: a native one may read each file
+  // to describe it. The icons outlive the dialog, which asks for them until it is gone.
+  NameOnlyFileIcons icons;
   QFileDialog dialog(parent, choice.title, choice.directory);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setIconProvider(&icons);
   dialog.setProxyModel(new LocalisedFileColumns(&dialog));
   dialog.resize(fileDialogSize);
   fitColumns(dialog);
@@ -56,7 +70,9 @@ bool runFileDialog(QWidget* parent, UserDialogs::FileChoice& choice, QFileDialog
   dialog.setNameFilters(choice.nameFilters);
   if (!choice.selectedNameFilter.isEmpty()) dialog.selectNameFilter(choice.selectedNameFilter);
   if (!choice.fileName.isEmpty()) dialog.selectFile(choice.fileName);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+  rememberNoKernelFolder(dialog, choice.directory);
+  if (!accepted) return false;
   choice.fileName = dialog.selectedFiles().constFirst();
   choice.selectedNameFilter = chosenNameFilter(dialog, choice.nameFilters);
   return true;

@@ -11,10 +11,13 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
+#include <QMimeDatabase>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
+#include <QUrl>
 #include <utility>
 #include <vector>
 
@@ -215,6 +218,83 @@ TEST_F(FileDialog, ColumnsReadInTheDefaultLocaleAndNoneIsCutShort) {
   EXPECT_EQ(date, russian.toString(QFileInfo(sized).lastModified(), QLocale::ShortFormat));
   ASSERT_EQ(widthAndNeed.size(), 6u);
   for (const auto& [width, need] : widthAndNeed) EXPECT_GE(width, need);
+}
+
+// The type column comes from the name: a file is never read to describe it, as one that
+// blocks on read (/proc/kmsg) would hang the listing and then the window.
+TEST_F(FileDialog, TypeColumnComesFromTheNameAlone) {
+  QFile pdf(folder.filePath(QStringLiteral("nodot")));
+  ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+  ASSERT_GT(pdf.write("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n1 0 obj\n"), 0);
+  pdf.close();
+  choice.selectedNameFilter = choice.nameFilters.constLast();  // every file
+  const QMimeDatabase mimeTypes;
+  ASSERT_EQ(mimeTypes.mimeTypeForFile(pdf.fileName()).name(), QStringLiteral("application/pdf"))
+      << "this Qt does not tell the content's type, so the test shows nothing";
+  QString type;
+  whenShown<QFileDialog>([&](QFileDialog* dialog) {
+    auto* details = dialog->findChild<QTreeView*>();
+    if (details == nullptr) return dialog->reject();
+    const auto typeOf = [details](const QString& name) {
+      const QModelIndex root = details->rootIndex();
+      for (int row = 0; row < details->model()->rowCount(root); ++row) {
+        const QModelIndex index = details->model()->index(row, 2, root);
+        if (index.siblingAtColumn(0).data().toString() == name) return index.data().toString();
+      }
+      return QString();
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !typeOf(QStringLiteral("nodot")).isEmpty(); }));
+    type = typeOf(QStringLiteral("nodot"));
+    dialog->reject();
+  });
+  EXPECT_FALSE(dialogs.chooseOpenFile(choice));
+
+  EXPECT_NE(type, mimeTypes.mimeTypeForName(QStringLiteral("application/pdf")).comment());
+  EXPECT_EQ(
+      type,
+      mimeTypes.mimeTypeForFile(QStringLiteral("nodot"), QMimeDatabase::MatchExtension).comment());
+}
+
+// A generous bound: a dialog that reads the files under /proc hangs rather than lags.
+TEST_F(FileDialog, ListsAKernelFolderWithinABound) {
+  if (!QFileInfo::exists(QStringLiteral("/proc/version"))) GTEST_SKIP() << "no /proc here";
+  choice.directory = QStringLiteral("/proc");
+  choice.selectedNameFilter = choice.nameFilters.constLast();  // every file
+  bool listed = false;
+  whenShown<QFileDialog>([&](QFileDialog* dialog) {
+    auto* details = dialog->findChild<QTreeView*>();
+    if (details == nullptr) return dialog->reject();
+    const auto everyTypeShown = [details] {
+      const QModelIndex root = details->rootIndex();
+      const int rows = details->model()->rowCount(root);
+      for (int row = 0; row < rows; ++row)
+        if (details->model()->index(row, 2, root).data().toString().isEmpty()) return false;
+      return rows > 0 && listedFiles(qobject_cast<QFileDialog*>(details->window()))
+                             .contains(QStringLiteral("version"));
+    };
+    listed = QTest::qWaitFor(everyTypeShown, 20'000);
+    dialog->reject();
+  });
+  EXPECT_FALSE(dialogs.chooseOpenFile(choice));
+  EXPECT_TRUE(listed);
+}
+
+// Qt remembers the last folder for all Qt programs of the user; a kernel folder remembered
+// there would be listed at once by the next dialog of any of them.
+TEST_F(FileDialog, LeavesNoKernelFolderAsTheLastVisited) {
+  if (!QFileInfo::exists(QStringLiteral("/proc/version"))) GTEST_SKIP() << "no /proc here";
+  QTemporaryDir settings;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+  whenShown<QFileDialog>([&](QFileDialog* dialog) {
+    dialog->setDirectory(QStringLiteral("/proc"));
+    dialog->reject();
+  });
+  EXPECT_FALSE(dialogs.chooseOpenFile(choice));
+
+  const QSettings remembered(QSettings::UserScope, QStringLiteral("QtProject"));
+  const QUrl lastVisited = remembered.value(QStringLiteral("FileDialog/lastVisited")).toUrl();
+  EXPECT_FALSE(lastVisited.toLocalFile().startsWith(QStringLiteral("/proc")))
+      << lastVisited.toString().toStdString();
 }
 
 }  // namespace
