@@ -1,21 +1,10 @@
 #include "hex_search.h"
 
 #include <algorithm>
-#include <cstring>
+
+#include "byte_search.h"
 
 namespace view {
-
-namespace {
-
-// The C library's memmem scans a large view several times faster than QByteArray::indexOf.
-qsizetype indexFrom(const QByteArray& bytes, const QByteArray& pattern, qsizetype from) {
-  if (from < 0 || from >= bytes.size()) return -1;
-  const void* hit = memmem(bytes.constData() + from, static_cast<std::size_t>(bytes.size() - from),
-                           pattern.constData(), static_cast<std::size_t>(pattern.size()));
-  return hit != nullptr ? static_cast<const char*>(hit) - bytes.constData() : -1;
-}
-
-}  // namespace
 
 std::optional<FindResult> findWrapping(const QByteArray& bytes, const QByteArray& pattern,
                                        qsizetype from, FindDirection direction) {

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QByteArray>
+
+namespace view {
+
+// Where `pattern` first occurs in `bytes` at or after `from`; -1 when nowhere. The platform's
+// fastest search, in byte_search_<platform>.cpp.
+[[nodiscard]] qsizetype indexFrom(const QByteArray& bytes, const QByteArray& pattern,
+                                  qsizetype from);
+
+}  // namespace view
