@@ -87,6 +87,15 @@ std::optional<Format> formatFromPath(std::string_view path) {
   return std::nullopt;
 }
 
+SRecordAddress sRecordAddressFromPath(std::string_view path) {
+  const std::size_t dot = path.find_last_of("./");
+  if (dot == std::string_view::npos || path[dot] != '.') return SRecordAddress::leastThatFits;
+  const std::string_view extension = path.substr(dot);
+  if (equalsIgnoringCase(extension, ".s28")) return SRecordAddress::bits24;
+  if (equalsIgnoringCase(extension, ".s37")) return SRecordAddress::bits32;
+  return SRecordAddress::leastThatFits;
+}
+
 std::variant<ImageData, FormatError> parseImage(Format format,
                                                 std::span<const std::uint8_t> content,
                                                 std::uint64_t addressLimit) {
@@ -101,12 +110,12 @@ std::variant<ImageData, FormatError> parseImage(Format format,
   return parseBinary(content, addressLimit);
 }
 
-std::string serialiseImage(Format format, const ImageData& image) {
+std::string serialiseImage(Format format, const ImageData& image, SRecordAddress sRecordAddress) {
   switch (format) {
     case Format::IntelHex:
       return detail::writeIntelHex(image);
     case Format::SRecord:
-      return detail::writeSRecord(image);
+      return detail::writeSRecord(image, static_cast<int>(sRecordAddress));
     case Format::Binary:
       break;
   }

@@ -16,6 +16,14 @@ namespace formats {
 
 enum class Format { Binary, IntelHex, SRecord };
 
+// The most any of the formats addresses. Files are read against it, not against the chip, so
+// that the front end can name the chip a file overruns.
+inline constexpr std::uint64_t addressSpaceBytes = std::uint64_t{1} << 32;
+
+// The address width of S-record data records: the least that holds every address, or at least
+// the one a file's extension names (.s19: 16 bits, .s28: 24, .s37: 32).
+enum class SRecordAddress { leastThatFits = 1, bits24 = 2, bits32 = 3 };
+
 struct Segment {
   std::uint32_t address = 0;
   std::vector<std::uint8_t> bytes;
@@ -44,6 +52,13 @@ struct FormatError {
 // By extension: .bin; .hex/.ihx; .srec/.s19/.s28/.s37/.mot (case-insensitive); nullopt otherwise
 [[nodiscard]] std::optional<Format> formatFromPath(std::string_view path);
 
+// The S-record address width that the path's extension names.
+[[nodiscard]] SRecordAddress sRecordAddressFromPath(std::string_view path);
+
+// The text format the content looks like when its first line is a record of one: a file
+// whose name says nothing of its format, taken as raw, may well be one.
+[[nodiscard]] std::optional<Format> textFormatLookalike(std::span<const std::uint8_t> content);
+
 // Reads a whole file's bytes. Binary: one segment at 0 (empty file: no segment).
 // addressLimit: any byte at or beyond it is refused (the chip's capacity).
 [[nodiscard]] std::variant<ImageData, FormatError> parseImage(Format format,
@@ -51,6 +66,8 @@ struct FormatError {
                                                               std::uint64_t addressLimit);
 
 // Serialises; Binary writes from address 0 to endAddress, gaps filled with 0xFF.
-[[nodiscard]] std::string serialiseImage(Format format, const ImageData& image);
+[[nodiscard]] std::string serialiseImage(
+    Format format, const ImageData& image,
+    SRecordAddress sRecordAddress = SRecordAddress::leastThatFits);
 
 }  // namespace formats

@@ -137,9 +137,9 @@ std::variant<ImageData, FormatError> parseSRecord(std::span<const std::uint8_t> 
   return std::move(reader).finish();
 }
 
-std::string writeSRecord(const ImageData& image) {
+std::string writeSRecord(const ImageData& image, int leastDataType) {
   const std::uint64_t end = image.endAddress();
-  const int dataType = end <= 0x10000 ? 1 : end <= 0x1000000 ? 2 : 3;
+  const int dataType = std::max(leastDataType, end <= 0x10000 ? 1 : end <= 0x1000000 ? 2 : 3);
   std::string out;
   appendRecord(out, 0, 0, {});
   std::uint32_t records = 0;

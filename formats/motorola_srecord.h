@@ -12,8 +12,9 @@ namespace formats::detail {
 [[nodiscard]] std::variant<ImageData, FormatError> parseSRecord(
     std::span<const std::uint8_t> content, std::uint64_t addressLimit);
 
-// An S0 header, S1 data records while every address fits 16 bits (else S2 or S3), a count record
-// (S5 or S6) and the terminator matching the data records (S9, S8 or S7).
-[[nodiscard]] std::string writeSRecord(const ImageData& image);
+// An S0 header, S1 data records while every address fits 16 bits (else S2 or S3), or at least
+// `leastDataType`, a count record (S5 or S6) and the terminator matching the data records
+// (S9, S8 or S7).
+[[nodiscard]] std::string writeSRecord(const ImageData& image, int leastDataType = 1);
 
 }  // namespace formats::detail

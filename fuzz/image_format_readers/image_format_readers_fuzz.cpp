@@ -15,8 +15,10 @@ namespace {
 using formats::Format;
 using formats::ImageData;
 
-// The largest chip: it also bounds the binary rewrite of an image to 64 KiB.
-constexpr std::uint64_t kLimit = 0x10000;
+// The readers run at the limit the command line reads every file at; the writers get only
+// images a chip can hold, as they do in production.
+constexpr std::uint64_t kLimit = formats::addressSpaceBytes;
+constexpr std::uint64_t kLargestChip = 0x10000;
 
 std::span<const std::uint8_t> bytesOf(const std::string& text) {
   return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
@@ -66,6 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const ImageData& image = std::get<ImageData>(result);
     requireWellFormed(image);
+    if (image.endAddress() > kLargestChip) continue;
     requireTextRoundTrip(Format::IntelHex, image);
     requireTextRoundTrip(Format::SRecord, image);
     requireBinaryHolds(image);
