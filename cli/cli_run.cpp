@@ -1,7 +1,5 @@
 #include "cli_run.h"
 
-#include <unistd.h>
-
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -14,13 +12,14 @@
 #include "chip_names.h"
 #include "console.h"
 #include "device_list.h"
-#include "file_access.h"
+#include "file_messages.h"
 #include "image_files.h"
 #include "link/hid_report_channel.h"
 #include "link/hidapi_backend.h"
 #include "programmers.h"
 #include "result_output.h"
 #include "sim_rig.h"
+#include "terminal.h"
 
 namespace cli {
 
@@ -36,7 +35,7 @@ class Session {
  public:
   explicit Session(Options options)
       : options_(std::move(options)),
-        console_(::isatty(STDERR_FILENO) == 1 && !options_.quiet && !options_.json) {}
+        console_(errorStreamIsTerminal() && !options_.quiet && !options_.json) {}
 
   ExitCode run();
 

@@ -1,57 +1,52 @@
-#include "file_access.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "file_messages.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 #include <cerrno>
-#include <cstring>
+
+#include "files/file_failure.h"
+#include "files/file_reading.h"
+#include "files/file_saving.h"
+#include "files/file_system.h"
 
 namespace cli {
 
 namespace {
 
-QString systemReason() { return QString::fromLocal8Bit(std::strerror(errno)); }
-
-std::variant<QByteArray, QString> readAll(QFile& file, const QString& name) {
-  QByteArray bytes = file.read(inputLimitBytes + 1);
-  if (file.error() != QFileDevice::NoError)
-    return QCoreApplication::translate("pelnovo-cli", "%1: %2").arg(name, file.errorString());
-  if (bytes.size() > inputLimitBytes)
-    return QCoreApplication::translate("pelnovo-cli", "%1: larger than any image").arg(name);
-  return bytes;
+QString failureText(const files::FileFailure& failure, const QString& name) {
+  switch (failure.step) {
+    case files::FileStep::notARegularFile:
+      return QCoreApplication::translate("pelnovo-cli", "%1: not a regular file").arg(name);
+    case files::FileStep::tooLarge:
+      return QCoreApplication::translate("pelnovo-cli", "%1: larger than any image").arg(name);
+    default:
+      // A file that yields less than its size has no error number of its own.
+      return QCoreApplication::translate("pelnovo-cli", "%1: %2")
+          .arg(name, files::systemText(failure.code != 0 ? failure.code : EIO));
+  }
 }
 
 }  // namespace
 
 std::variant<QByteArray, QString> readInputFile(const QString& path) {
-  QFile file;
   if (path == QLatin1String("-")) {
+    QFile file;
     if (!file.open(stdin, QIODevice::ReadOnly))
       return QCoreApplication::translate("pelnovo-cli", "standard input: cannot read");
-    return readAll(file, QCoreApplication::translate("pelnovo-cli", "standard input"));
+    auto content = files::readContent(file, 0, files::largestFileBytes);
+    if (const auto* failure = std::get_if<files::FileFailure>(&content))
+      return failureText(*failure, QCoreApplication::translate("pelnovo-cli", "standard input"));
+    return std::get<QByteArray>(std::move(content));
   }
-  // Non-blocking, so that opening a FIFO cannot hang before its type is seen.
-  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return QCoreApplication::translate("pelnovo-cli", "%1: %2").arg(path, systemReason());
-  struct stat status {};
-  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-    ::close(fd);
-    return QCoreApplication::translate("pelnovo-cli", "%1: not a regular file").arg(path);
-  }
-  if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-    ::close(fd);
-    return QCoreApplication::translate("pelnovo-cli", "%1: %2").arg(path, file.errorString());
-  }
-  return readAll(file, path);
+  auto content = files::readWholeFile(path);
+  if (const auto* failure = std::get_if<files::FileFailure>(&content))
+    return failureText(*failure, path);
+  return std::get<QByteArray>(std::move(content));
 }
 
 bool existsButNotRegular(const QString& path) {
-  struct stat status {};
-  return ::stat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode);
+  const auto kind = files::system::kindOf(path);
+  return kind && *kind != files::NodeKind::regular;
 }
 
 std::optional<QString> writeOutputFile(const QString& path, const QByteArray& bytes) {
@@ -61,11 +56,8 @@ std::optional<QString> writeOutputFile(const QString& path, const QByteArray& by
       return QCoreApplication::translate("pelnovo-cli", "standard output: cannot write");
     return std::nullopt;
   }
-  if (existsButNotRegular(path))
-    return QCoreApplication::translate("pelnovo-cli", "%1: not a regular file").arg(path);
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-    return QCoreApplication::translate("pelnovo-cli", "%1: %2").arg(path, file.errorString());
+  if (const auto failure = files::saveFile(path, bytes, files::Backup::none))
+    return failureText(*failure, path);
   return std::nullopt;
 }
 

@@ -5,15 +5,11 @@
 #include <optional>
 #include <variant>
 
+// The command line's files on the shared file layer, with its own words for what went wrong.
 namespace cli {
 
-// At most this many bytes are read from any file: an image in text form of the largest chip
-// is far smaller, and a wrong path (a device, an endless stream) must not fill memory.
-inline constexpr qint64 inputLimitBytes = 16 * 1024 * 1024;
-
 // The whole of a regular file, or standard input for "-"; else the reason, naming the file.
-// Anything that is not a regular file (a FIFO, a device, a directory) is refused before a
-// byte is read.
+// Anything that is not a regular file (a FIFO, a device, a directory) is refused unread.
 [[nodiscard]] std::variant<QByteArray, QString> readInputFile(const QString& path);
 
 // Whether `path` names an existing file that is not a regular one.

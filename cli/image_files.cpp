@@ -2,19 +2,40 @@
 
 #include <QCoreApplication>
 
-#include "file_access.h"
+#include "file_messages.h"
 
 namespace cli {
 
 namespace {
 
-formats::Format formatFor(const QString& path, std::optional<formats::Format> format) {
-  if (format) return *format;
-  if (path == QLatin1String("-")) return formats::Format::Binary;
-  return formats::formatFromPath(path.toStdString()).value_or(formats::Format::Binary);
+// The format given, else the one the extension names; nothing when raw is only a guess.
+std::optional<formats::Format> namedFormat(const QString& path,
+                                           std::optional<formats::Format> format) {
+  if (format) return format;
+  if (path == QLatin1String("-")) return std::nullopt;
+  return formats::formatFromPath(path.toStdString());
 }
 
-constexpr std::uint64_t anyAddress = std::uint64_t{1} << 32;
+formats::Format formatFor(const QString& path, std::optional<formats::Format> format) {
+  return namedFormat(path, format).value_or(formats::Format::Binary);
+}
+
+// A text image under a name that says nothing of its format would go to the chip as its text.
+std::optional<QString> lookalikeProblem(const QString& path, std::optional<formats::Format> format,
+                                        std::span<const std::uint8_t> content) {
+  if (namedFormat(path, format)) return std::nullopt;
+  const auto lookalike = formats::textFormatLookalike(content);
+  if (!lookalike) return std::nullopt;
+  if (*lookalike == formats::Format::IntelHex)
+    return QCoreApplication::translate("pelnovo-cli",
+                                       "%1 looks like Intel HEX; name its format with --format "
+                                       "ihex, or --format bin to take it byte for byte")
+        .arg(path);
+  return QCoreApplication::translate("pelnovo-cli",
+                                     "%1 looks like an S-record file; name its format with "
+                                     "--format srec, or --format bin to take it byte for byte")
+      .arg(path);
+}
 
 }  // namespace
 
@@ -27,7 +48,8 @@ std::variant<formats::ImageData, QString> loadImageFile(const QString& path,
   const QByteArray& bytes = std::get<QByteArray>(read);
   const auto content = std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                                  static_cast<std::size_t>(bytes.size()));
-  auto parsed = formats::parseImage(formatFor(path, format), content, anyAddress);
+  if (auto problem = lookalikeProblem(path, format, content)) return *problem;
+  auto parsed = formats::parseImage(formatFor(path, format), content, formats::addressSpaceBytes);
   if (const auto* error = std::get_if<formats::FormatError>(&parsed)) {
     const QString reason = QString::fromStdString(error->reason);
     if (error->line == 0)
@@ -38,6 +60,8 @@ std::variant<formats::ImageData, QString> loadImageFile(const QString& path,
         .arg(reason);
   }
   formats::ImageData image = std::get<formats::ImageData>(std::move(parsed));
+  if (image.byteCount() == 0)
+    return QCoreApplication::translate("pelnovo-cli", "%1 holds no data for the chip").arg(path);
   if (image.endAddress() > capacity)
     return QCoreApplication::translate("pelnovo-cli",
                                        "%1 reaches address 0x%2, past the end of a %3 (%4 bytes)")
@@ -52,7 +76,8 @@ std::optional<QString> saveImageFile(const QString& path, std::optional<formats:
                                      std::span<const std::uint8_t> bytes) {
   formats::ImageData image;
   image.segments.push_back({0, {bytes.begin(), bytes.end()}});
-  const std::string text = formats::serialiseImage(formatFor(path, format), image);
+  const std::string text = formats::serialiseImage(
+      formatFor(path, format), image, formats::sRecordAddressFromPath(path.toStdString()));
   return writeOutputFile(path, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
 }
 

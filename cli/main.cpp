@@ -4,6 +4,7 @@
 #include <QTranslator>
 
 #include "cli_run.h"
+#include "files/native_name.h"
 
 int main(int argc, char* argv[]) {
   QCoreApplication app(argc, argv);
@@ -12,5 +13,9 @@ int main(int argc, char* argv[]) {
   QTranslator translator;
   if (translator.load(QLocale(), "pelnovo-cli", "_", ":/i18n"))
     QCoreApplication::installTranslator(&translator);
-  return cli::run(QCoreApplication::arguments());
+  // The arguments as given, byte for byte: Qt's own list turns a file name that is no UTF-8
+  // into U+FFFD, so that it names another file or none.
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << files::nameFromNative(argv[i]);
+  return cli::run(arguments);
 }

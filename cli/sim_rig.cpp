@@ -8,7 +8,7 @@
 #include "chip/images.h"
 
 #include "chip_names.h"
-#include "file_access.h"
+#include "file_messages.h"
 
 namespace cli {
 

@@ -1,42 +1,14 @@
 #include "image_file.h"
 
 #include <QFile>
-#include <filesystem>
 
-#include "file_content.h"
-#include "file_failure.h"
+#include "files/file_reading.h"
 #include "hex_document.h"
-#include "image_file_texts.h"
+#include "image_file_words.h"
 
 namespace view {
 
 namespace {
-
-using namespace filetext;
-using namespace failure;
-
-// Why the name is no file to load, checked before any open: opening a pipe would wait for a
-// writer for good. Names that cannot be looked at are left to the open to explain.
-std::optional<QString> notARegularFile(const QString& fileName) {
-  namespace fs = std::filesystem;
-  std::error_code error;
-  switch (fs::status(nativePath(fileName), error).type()) {
-    case fs::file_type::directory:
-      return QString::fromLatin1(isADirectory);
-    case fs::file_type::fifo:
-      return QString::fromLatin1(isANamedPipe);
-    case fs::file_type::socket:
-      return QString::fromLatin1(isASocket);
-    case fs::file_type::character:
-      return QString::fromLatin1(isACharacterDevice);
-    case fs::file_type::block:
-      return QString::fromLatin1(isABlockDevice);
-    case fs::file_type::unknown:
-      return QString::fromLatin1(isNotARegularFile);
-    default:
-      return std::nullopt;
-  }
-}
 
 bool isWritable(const QString& fileName) {
   QFile probe(fileName);
@@ -46,19 +18,11 @@ bool isWritable(const QString& fileName) {
 }  // namespace
 
 FileError loadFromFile(HexDocument& document, const QString& fileName) {
-  if (auto reason = notARegularFile(fileName)) return formatted(cannotOpen, fileName, *reason);
-  QFile file(fileName);
-  if (auto reason = openFailure(file, QIODevice::ReadOnly))
-    return formatted(cannotOpen, fileName, *reason);
-  file.close();
-  const bool readOnly = !isWritable(fileName);
-  if (auto reason = openFailure(file, QIODevice::ReadOnly))
-    return formatted(cannotOpenFile, fullPath(fileName), *reason);
-  QByteArray content;
-  if (auto error = readContent(file, file.size(), largestFileBytes, content)) return error;
-
-  document.setReadOnly(readOnly);
-  document.load(std::move(content));
+  auto content = files::readWholeFile(fileName);
+  if (const auto* failure = std::get_if<files::FileFailure>(&content))
+    return loadFailureText(*failure, fileName);
+  document.setReadOnly(!isWritable(fileName));
+  document.load(std::get<QByteArray>(std::move(content)));
   document.setFileName(fileName);
   return std::nullopt;
 }

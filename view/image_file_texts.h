@@ -12,7 +12,6 @@ inline constexpr char cannotDeleteBackup[] = "Cannot delete previous backup %s. 
 inline constexpr char cannotCreateBackup[] = "Cannot create backup %s. (%s)";
 inline constexpr char cannotCreateFile[] = "Cannot create file \"%s\". %s";
 inline constexpr char streamWriteError[] = "Stream write error";
-inline constexpr char backupExtension[] = ".bak";
 
 // Why a name is no file to load, in the manner of the system's reasons.
 inline constexpr char isADirectory[] = "Is a directory";

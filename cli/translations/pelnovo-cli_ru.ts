@@ -80,6 +80,18 @@
         <translation>%1: больше любого образа</translation>
     </message>
     <message>
+        <source>%1 holds no data for the chip</source>
+        <translation>%1 не содержит данных для микросхемы</translation>
+    </message>
+    <message>
+        <source>%1 looks like Intel HEX; name its format with --format ihex, or --format bin to take it byte for byte</source>
+        <translation>%1 похож на Intel HEX; укажите формат: --format ihex, или --format bin, чтобы взять файл байт в байт</translation>
+    </message>
+    <message>
+        <source>%1 looks like an S-record file; name its format with --format srec, or --format bin to take it byte for byte</source>
+        <translation>%1 похож на файл S-record; укажите формат: --format srec, или --format bin, чтобы взять файл байт в байт</translation>
+    </message>
+    <message>
         <source>standard input: cannot read</source>
         <translation>стандартный ввод: чтение невозможно</translation>
     </message>

@@ -2,9 +2,11 @@
 
 #include <QIODevice>
 #include <algorithm>
+#include <optional>
+#include <variant>
 
+#include "files/file_reading.h"
 #include "support/qt_printers.h"
-#include "view/file_content.h"
 
 namespace {
 
@@ -43,21 +45,22 @@ struct ContentCase {
   qint64 length;
   qint64 claimed;
   qint64 failAt;
-  const char* error;  // nullptr: the whole content arrives
+  std::optional<files::FileStep> failure;  // none: the whole content arrives
   friend void PrintTo(const ContentCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class FileContent : public testing::TestWithParam<ContentCase> {};
 
-TEST_P(FileContent, ArrivesWholeOrEndsWithTheFileError) {
+TEST_P(FileContent, ArrivesWholeOrEndsWithTheFailedStep) {
   StreamedFile file(GetParam().length, GetParam().failAt);
-  QByteArray content;
-  const view::FileError error = view::readContent(file, GetParam().claimed, largest, content);
+  const auto result = files::readContent(file, GetParam().claimed, largest);
 
-  if (GetParam().error != nullptr) {
-    EXPECT_EQ(error, QString::fromLatin1(GetParam().error));
+  if (GetParam().failure) {
+    ASSERT_TRUE(std::holds_alternative<files::FileFailure>(result));
+    EXPECT_EQ(std::get<files::FileFailure>(result).step, *GetParam().failure);
   } else {
-    EXPECT_EQ(error, std::nullopt);
+    ASSERT_TRUE(std::holds_alternative<QByteArray>(result));
+    const QByteArray& content = std::get<QByteArray>(result);
     ASSERT_EQ(content.size(), GetParam().length);
     for (qsizetype i = 0; i < content.size(); ++i)
       ASSERT_EQ(content[i], StreamedFile::byteAt(i)) << "at " << i;
@@ -66,19 +69,19 @@ TEST_P(FileContent, ArrivesWholeOrEndsWithTheFileError) {
   EXPECT_LE(file.handedOut(), largest + 1);
 }
 
-constexpr char outOfMemory[] = "Out of memory while expanding memory stream";
-constexpr char readError[] = "Stream read error";
+constexpr auto tooLarge = files::FileStep::tooLarge;
+constexpr auto readError = files::FileStep::read;
 
 INSTANTIATE_TEST_SUITE_P(
     Files, FileContent,
-    testing::Values(ContentCase{"ClaimsNothingHasSome", 70'000, 0, -1, nullptr},
-                    ContentCase{"ClaimsItsSize", 70'000, 70'000, -1, nullptr},
-                    ContentCase{"ClaimsLessThanItHas", 200'000, 4096, -1, nullptr},
-                    ContentCase{"Empty", 0, 0, -1, nullptr},
-                    ContentCase{"ExactlyTheLargest", largest, 0, -1, nullptr},
-                    ContentCase{"OneByteMoreThanTheLargest", largest + 1, 0, -1, outOfMemory},
-                    ContentCase{"Endless", endless, 0, -1, outOfMemory},
-                    ContentCase{"ClaimsMoreThanTheLargest", 10, largest + 1, -1, outOfMemory},
+    testing::Values(ContentCase{"ClaimsNothingHasSome", 70'000, 0, -1, std::nullopt},
+                    ContentCase{"ClaimsItsSize", 70'000, 70'000, -1, std::nullopt},
+                    ContentCase{"ClaimsLessThanItHas", 200'000, 4096, -1, std::nullopt},
+                    ContentCase{"Empty", 0, 0, -1, std::nullopt},
+                    ContentCase{"ExactlyTheLargest", largest, 0, -1, std::nullopt},
+                    ContentCase{"OneByteMoreThanTheLargest", largest + 1, 0, -1, tooLarge},
+                    ContentCase{"Endless", endless, 0, -1, tooLarge},
+                    ContentCase{"ClaimsMoreThanTheLargest", 10, largest + 1, -1, tooLarge},
                     ContentCase{"YieldsLessThanItClaims", 40, 100, -1, readError},
                     ContentCase{"FailsInTheMiddle", 200'000, 0, 100'000, readError}),
     [](const auto& info) { return std::string(info.param.name); });

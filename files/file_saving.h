@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+#include "file_failure.h"
+
+namespace files {
+
+inline constexpr char backupExtension[] = ".bak";
+
+enum class Backup {
+  none,         // the earlier file is simply replaced
+  keepEarlier,  // the earlier file becomes name + ".bak", in place of an older backup
+};
+
+// Replaces the file with `bytes`, all or nothing: the bytes go to a new file beside the
+// target, which takes the name last, so a failed save leaves the earlier file (and an older
+// backup) as they were. A write-protected file, or anything that is no regular file, is
+// refused untouched. Only where the folder itself takes no new file is the file written
+// where it stands. A link is followed: the file it leads to is replaced and backed up.
+[[nodiscard]] std::optional<FileFailure> saveFile(const QString& path, const QByteArray& bytes,
+                                                  Backup backup);
+
+}  // namespace files

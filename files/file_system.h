@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+#include "file_failure.h"
+
+// The calls into the operating system that the file layer makes, each port in a file of its
+// own (file_system_posix.cpp). Errors come back as the system's error numbers.
+namespace files::system {
+
+struct OpenedForReading {
+  int descriptor = -1;
+  int error = 0;
+  NodeKind kind = NodeKind::regular;
+  qint64 size = 0;
+};
+
+// Opens without waiting (a named pipe would wait for a writer) and tells what the open
+// descriptor is, so that nothing can be swapped in between the look and the read.
+[[nodiscard]] OpenedForReading openForReading(const QString& path);
+void closeDescriptor(int descriptor);
+
+// What the name leads to, links followed; nothing when there is no such entry.
+[[nodiscard]] std::optional<NodeKind> kindOf(const QString& path);
+// Whether the name itself exists, a dangling link included.
+[[nodiscard]] bool entryExists(const QString& path);
+// The file a link leads to, or the name itself when it is no link.
+[[nodiscard]] QString linkTarget(const QString& path);
+
+// 0 when the file may be replaced; else why not. A file without any write permission bit is
+// write-protected for every user, root included, as the command line has always held it.
+[[nodiscard]] int writeProtection(const QString& path);
+// Whether the folder that would hold `path` refuses new entries to this process.
+[[nodiscard]] bool folderRefusesNewEntries(const QString& path);
+
+// A new, empty file beside `target`, with the permissions of `target` when it exists.
+struct NewFile {
+  int descriptor = -1;
+  int error = 0;
+  QString path;
+};
+[[nodiscard]] NewFile createBeside(const QString& target);
+// Opens `path` for writing from its start, emptying it, creating it when absent.
+[[nodiscard]] NewFile openInPlace(const QString& path);
+
+// Every byte onto the disk; 0 or the system's error number.
+[[nodiscard]] int writeAll(int descriptor, const QByteArray& bytes);
+[[nodiscard]] int renameEntry(const QString& from, const QString& to);
+void removeEntry(const QString& path);
+
+}  // namespace files::system

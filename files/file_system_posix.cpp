@@ -1,0 +1,142 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QRandomGenerator>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+#include "file_system.h"
+#include "native_name.h"
+
+namespace files::system {
+
+namespace {
+
+NodeKind kindOfMode(mode_t mode) {
+  if (S_ISREG(mode)) return NodeKind::regular;
+  if (S_ISDIR(mode)) return NodeKind::directory;
+  if (S_ISFIFO(mode)) return NodeKind::namedPipe;
+  if (S_ISSOCK(mode)) return NodeKind::socket;
+  if (S_ISCHR(mode)) return NodeKind::characterDevice;
+  if (S_ISBLK(mode)) return NodeKind::blockDevice;
+  return NodeKind::other;
+}
+
+QByteArray folderOf(const QString& path) {
+  const QByteArray native = nativeName(path);
+  const qsizetype slash = native.lastIndexOf('/');
+  if (slash < 0) return QByteArrayLiteral(".");
+  return slash == 0 ? QByteArrayLiteral("/") : native.first(slash);
+}
+
+int errorOf(int result) { return result < 0 ? errno : 0; }
+
+}  // namespace
+
+OpenedForReading openForReading(const QString& path) {
+  OpenedForReading opened;
+  opened.descriptor =
+      ::open(nativeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (opened.descriptor < 0) {
+    opened.error = errno;
+    return opened;
+  }
+  struct stat status {};
+  if (::fstat(opened.descriptor, &status) != 0) {
+    opened.error = errno;
+    closeDescriptor(opened.descriptor);
+    opened.descriptor = -1;
+    return opened;
+  }
+  opened.kind = kindOfMode(status.st_mode);
+  opened.size = status.st_size;
+  // A regular file reads as it would have blocking; only /proc-like files that wait for
+  // content (kmsg) answer at once that there is none.
+  return opened;
+}
+
+void closeDescriptor(int descriptor) { ::close(descriptor); }
+
+std::optional<NodeKind> kindOf(const QString& path) {
+  struct stat status {};
+  if (::stat(nativeName(path).constData(), &status) != 0) return std::nullopt;
+  return kindOfMode(status.st_mode);
+}
+
+bool entryExists(const QString& path) {
+  struct stat status {};
+  return ::lstat(nativeName(path).constData(), &status) == 0;
+}
+
+QString linkTarget(const QString& path) {
+  struct stat status {};
+  if (::lstat(nativeName(path).constData(), &status) != 0 || !S_ISLNK(status.st_mode)) return path;
+  char resolved[PATH_MAX];
+  if (::realpath(nativeName(path).constData(), resolved) == nullptr) return path;
+  return nameFromNative(resolved);
+}
+
+int writeProtection(const QString& path) {
+  const QByteArray native = nativeName(path);
+  if (::access(native.constData(), W_OK) != 0) return errno == ENOENT ? 0 : errno;
+  struct stat status {};
+  if (::stat(native.constData(), &status) != 0) return 0;
+  return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ? EACCES : 0;
+}
+
+bool folderRefusesNewEntries(const QString& path) {
+  if (::access(folderOf(path).constData(), W_OK) == 0) return false;
+  return errno == EACCES || errno == EPERM;
+}
+
+NewFile createBeside(const QString& target) {
+  const QByteArray native = nativeName(target);
+  struct stat status {};
+  const bool exists = ::stat(native.constData(), &status) == 0;
+  NewFile file;
+  // A short name of its own: the target's name may already be as long as a name can be.
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const QByteArray name = folderOf(target) + "/.pelnovo-" +
+                            QByteArray::number(QRandomGenerator::global()->generate(), 36);
+    file.descriptor = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (file.descriptor >= 0) {
+      file.path = nameFromNative(name);
+      if (exists) (void)::fchmod(file.descriptor, status.st_mode & 07777);
+      return file;
+    }
+    if (errno != EEXIST) break;
+  }
+  file.error = errno;
+  return file;
+}
+
+NewFile openInPlace(const QString& path) {
+  NewFile file;
+  file.path = path;
+  file.descriptor =
+      ::open(nativeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (file.descriptor < 0) file.error = errno;
+  return file;
+}
+
+int writeAll(int descriptor, const QByteArray& bytes) {
+  qsizetype done = 0;
+  while (done < bytes.size()) {
+    const ssize_t wrote = ::write(descriptor, bytes.constData() + done,
+                                  static_cast<std::size_t>(bytes.size() - done));
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) return wrote < 0 ? errno : ENOSPC;
+    done += wrote;
+  }
+  return errorOf(::fsync(descriptor));
+}
+
+int renameEntry(const QString& from, const QString& to) {
+  return errorOf(::rename(nativeName(from).constData(), nativeName(to).constData()));
+}
+
+void removeEntry(const QString& path) { ::unlink(nativeName(path).constData()); }
+
+}  // namespace files::system
