@@ -67,5 +67,4 @@ main() {
   done
   echo "license-headers: every file carries its licence; check with: reuse lint"
 }
-main "$@"
-exit
+main "$@"; exit  # on one line: after main the file has moved under bash
