@@ -23,10 +23,10 @@ main() {
     LICENSE | LICENSES/* | .reuse/*) ;;
     # .reuse/dep5 covers these.
     data/icons/* | docs/*.png | fuzz/corpus/* | tests/data/* | *.ts) ;;
-    data/deb/changelog | data/deb/copyright | docs/ru-additions/*) ;;
+    NEWS | data/deb/changelog | data/deb/copyright | docs/ru-additions/*) ;;
     *.metainfo.xml) metadata+=("$file") ;;
     *.cpp | *.h | *.c) c+=("$file") ;;
-    *.sh | *.cmake | */CMakeLists.txt | CMakeLists.txt | .ci/* | .gitignore | .clang-format | \
+    *.sh | *.cmake | *.cmake.in | */CMakeLists.txt | CMakeLists.txt | .ci/* | .gitignore | .clang-format | \
       data/deb/* | *.rules | *.desktop) python+=("$file") ;;
     *.md | *.qrc | *.xml) html+=("$file") ;;
     *.[1-8] | *.roff) man+=("$file") ;;
