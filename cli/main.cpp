@@ -12,5 +12,8 @@ int main(int argc, char* argv[]) {
   QTranslator translator;
   if (translator.load(QLocale(), "pelnovo-cli", "_", ":/i18n"))
     QCoreApplication::installTranslator(&translator);
+  QTranslator parserTranslator;
+  if (parserTranslator.load(QLocale(), "qt-command-line", "_", ":/i18n"))
+    QCoreApplication::installTranslator(&parserTranslator);
   return cli::run(QCoreApplication::arguments());
 }
