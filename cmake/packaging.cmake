@@ -32,6 +32,8 @@ set(PELNOVO_DEB_MAINTAINER "The Pelnovo developers <pelnovo@users.noreply.github
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME pelnovo)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+# No -dbgsym package: CPack 3.25's lists the staging tree's absolute paths in its md5sums and
+# has no copyright file, both errors to lintian.
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_BINARY_DIR}/deb_staging.cmake)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
