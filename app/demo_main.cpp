@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "application_icon.h"
+#include "display_check.h"
 #include "qt_user_dialogs.h"
 #include "read_on_start.h"
 #include "russian_translation.h"
@@ -52,6 +53,8 @@ std::shared_ptr<sim::VirtualProgrammer> demoProgrammer() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  if (!displayAvailable({argv, static_cast<std::size_t>(argc)}))
+    return reportNoDisplay("pelnovo-demo");
   QApplication application(argc, argv);
   useRussianLocale();
   installRussianTranslation(application);

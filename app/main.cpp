@@ -1,12 +1,14 @@
 #include <QApplication>
 
 #include "application_icon.h"
+#include "display_check.h"
 #include "link/hidapi_backend.h"
 #include "qt_user_dialogs.h"
 #include "russian_translation.h"
 #include "tform1.h"
 
 int main(int argc, char* argv[]) {
+  if (!displayAvailable({argv, static_cast<std::size_t>(argc)})) return reportNoDisplay("pelnovo");
   QApplication application(argc, argv);
   useRussianLocale();
   installRussianTranslation(application);

@@ -22,8 +22,8 @@ inline constexpr char disconnectedText[] = "Отключено";
 // Panel 3's tooltip while a programmer is plugged in that the program may not open.
 inline constexpr char unopenableProgrammerHint[] =
     "Программатор подключён, но открыть его не удаётся: нет прав доступа к устройству.\n"
-    "Установите правило udev 70-pelnovo-programmer.rules (см. README, \"Access to the "
-    "programmer on Linux\") и подключите программатор заново.";
+    "Установите правило udev 70-pelnovo-programmer.rules (см. man pelnovo, раздел "
+    "\"ДОСТУП К ПРОГРАММАТОРУ\") и подключите программатор заново.";
 inline constexpr char loadDialogTitle[] = "Загрузить файл в буфер";
 inline constexpr char saveDialogTitle[] = "Сохранить буфер в файл";
 

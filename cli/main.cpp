@@ -13,6 +13,9 @@ int main(int argc, char* argv[]) {
   QTranslator translator;
   if (translator.load(QLocale(), "pelnovo-cli", "_", ":/i18n"))
     QCoreApplication::installTranslator(&translator);
+  QTranslator parserTranslator;
+  if (parserTranslator.load(QLocale(), "qt-command-line", "_", ":/i18n"))
+    QCoreApplication::installTranslator(&parserTranslator);
   // The arguments as given, byte for byte: Qt's own list turns a file name that is no UTF-8
   // into U+FFFD, so that it names another file or none.
   QStringList arguments;

@@ -71,9 +71,9 @@ QString openProblem(hidlink::HidBackend& backend, const hidlink::HidDeviceInfo& 
   if (backend.open(info.path)) return {};
   const QFileInfo node(QString::fromStdString(info.path));
   if (node.exists() && !(node.isReadable() && node.isWritable()))
-    return QCoreApplication::translate(
-               "pelnovo-cli",
-               "no access to %1: install the udev rule 70-pelnovo-programmer.rules (see README)")
+    return QCoreApplication::translate("pelnovo-cli",
+                                       "no access to %1: install the udev rule "
+                                       "70-pelnovo-programmer.rules (see pelnovo(1))")
         .arg(node.filePath());
   return QCoreApplication::translate("pelnovo-cli", "cannot open %1")
       .arg(QString::fromStdString(info.path));

@@ -1,43 +1,26 @@
 # Installing Pelnovo like any other desktop tool, and packing the install into a .deb.
 # Included last by the root CMakeLists.txt, so that every target it looks for is known.
-include(GNUInstallDirs)
-
 add_subdirectory(data)
 add_subdirectory(docs)
 
-# The command line installs beside the window once it is built.
-if(TARGET pelnovo-cli)
-  install(TARGETS pelnovo-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-endif()
+install(FILES README.md NEWS DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-# Translations (.qm files): a target that makes them appends their paths to this property.
-get_property(pelnovo_translations GLOBAL PROPERTY PELNOVO_TRANSLATIONS)
-if(pelnovo_translations)
-  install(FILES ${pelnovo_translations} DESTINATION ${CMAKE_INSTALL_DATADIR}/pelnovo/translations)
-endif()
-
-# Debian's documents of a package (a native one: its version has no Debian revision), and the
-# lintian notes we leave, each with its reason.
+# Debian's documents of a package (a native one: its version has no Debian revision). Only the
+# package holds them, not an install under /usr/local: CPack adds them to its staging tree.
 set(pelnovo_changelog ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
 add_custom_command(OUTPUT ${pelnovo_changelog}
   COMMAND gzip -9 -n -c ${PROJECT_SOURCE_DIR}/data/deb/changelog > ${pelnovo_changelog}
   DEPENDS ${PROJECT_SOURCE_DIR}/data/deb/changelog
   VERBATIM)
 add_custom_target(pelnovo_changelog ALL DEPENDS ${pelnovo_changelog})
-install(FILES data/deb/copyright ${pelnovo_changelog}
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/pelnovo)
-install(FILES data/deb/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
-  RENAME pelnovo)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+configure_file(cmake/deb_staging.cmake.in deb_staging.cmake @ONLY)
 
 # The install tree, checked in a temporary prefix.
 if(PELNOVO_TESTS)
-  set(pelnovo_expect_cli no)
-  if(TARGET pelnovo-cli)
-    set(pelnovo_expect_cli yes)
-  endif()
   add_test(NAME InstallTree.HoldsEveryFileInItsPlace
     COMMAND ${PROJECT_SOURCE_DIR}/tests/install/install_tree_test.sh
-            ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR} ${PROJECT_VERSION} ${pelnovo_expect_cli})
+            ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR} ${PROJECT_VERSION})
   set_tests_properties(InstallTree.HoldsEveryFileInItsPlace PROPERTIES TIMEOUT 120)
   add_test(NAME MaintainerScripts.NeverFailAndCallUdevOnlyWhereItRuns
     COMMAND ${PROJECT_SOURCE_DIR}/tests/install/maintainer_scripts_test.sh ${PROJECT_SOURCE_DIR})
@@ -49,25 +32,36 @@ set(PELNOVO_DEB_MAINTAINER "The Pelnovo developers <pelnovo@users.noreply.github
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME pelnovo)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# No -dbgsym package: CPack 3.25's lists the staging tree's absolute paths in its md5sums and
+# has no copyright file, both errors to lintian.
 set(CPACK_STRIP_FILES ON)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_BINARY_DIR}/deb_staging.cmake)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${PELNOVO_DEB_MAINTAINER})
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/pelnovo/pelnovo)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "udev")
+# Qt's own dialog texts (file dialogs, message box buttons) in Russian.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "udev, qt6-translations-l10n")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "USB programmer tool for 24Cxx I2C EEPROMs")
 # CPack puts the summary above this as the first line.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
   "Pelnovo drives a USB HID programmer (vendor 16c0, product 0480) of serial
-I2C EEPROMs from the 24C02 to the 24C512: it reads a chip into an image,
-edits the image in a hex view, writes it back in full or only the changed
-pages, erases, checks for blank and compares checksums. Images load from
-and save to raw binary files.
+I2C EEPROMs from the 24C02 to the 24C512. The package holds three programs:
+ * pelnovo, a window that reads a chip into an image, edits the image in a
+   hex view, writes it back in full or only the changed pages, erases,
+   checks for blank and compares checksums;
+ * pelnovo-demo, the same window on a virtual programmer, to try it before
+   plugging a programmer in;
+ * pelnovo-cli, the command line for scripts: list, read, write, verify,
+   erase, blank check and checksum, on one programmer or several at once,
+   with JSON output.
+The window loads and saves raw binary images; pelnovo-cli reads and writes
+raw binary, Intel HEX and Motorola S-record files.
 .
 The package installs the udev rule that lets the user at the seat open the
-programmer, and pelnovo-demo, the same window on a virtual programmer.")
+programmer.")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
   ${PROJECT_SOURCE_DIR}/data/deb/postinst ${PROJECT_SOURCE_DIR}/data/deb/postrm)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

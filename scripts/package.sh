@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Builds the .deb from a build folder and checks it with Debian's and freedesktop's own
-# validators: desktop-file-validate, appstreamcli, groff on the man pages, lintian, and the
-# install-tree check on the package's contents.
+# validators: desktop-file-validate, appstreamcli, groff on the man pages in each language and
+# the Russian pages' sections, lintian, the install-tree check on the package's contents, and
+# reuse on the licence of every file.
 # Usage: scripts/package.sh [build-dir, default build-package]
 # A new build folder is configured with Debian's build flags; an existing one (CI's) is reused.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-package}
 
-"$root/scripts/deps.sh" dpkg-dev file lintian appstream desktop-file-utils groff-base
+"$root/scripts/deps.sh" dpkg-dev file lintian appstream desktop-file-utils groff-base reuse
 if [ ! -f "$build/CMakeCache.txt" ]; then
   "$root/scripts/debian-flags.sh" "$root/scripts/build.sh" "$build" \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELNOVO_TESTS=OFF -DPELNOVO_BENCH=OFF
@@ -22,14 +23,15 @@ echo "desktop-file-validate: no errors"
 echo "== appstreamcli validate --no-net --pedantic"
 appstreamcli validate --no-net --pedantic "$root"/data/*.metainfo.xml
 echo "== groff -ww on the man pages"
-for page in "$root"/docs/*.[1-8]; do
+for page in "$root"/docs/*.[1-8] "$root"/docs/ru/*.[1-8]; do
   warnings=$(groff -k -Tutf8 -ww -man -z "$page" 2>&1)
   if [ -n "$warnings" ]; then
     echo "$warnings" >&2
     exit 1
   fi
-  echo "$(basename "$page"): no warnings"
+  echo "${page#"$root/docs/"}: no warnings"
 done
+"$root/tests/install/man_sections_test.sh" "$root/docs"
 
 echo "== cpack"
 rm -f "$build"/pelnovo_*.deb
@@ -46,7 +48,7 @@ unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 dpkg-deb -x "$deb" "$unpacked"
 version=$(dpkg-deb -f "$deb" Version)
-# The command line is in the package exactly when the build made it.
-cli=no
-[ -x "$build/cli/pelnovo-cli" ] && cli=yes
-INSTALL_TREE=$unpacked/usr "$root/tests/install/install_tree_test.sh" "$build" "$root" "$version" "$cli"
+INSTALL_TREE=$unpacked/usr "$root/tests/install/install_tree_test.sh" "$build" "$root" "$version"
+
+echo "== reuse lint"
+(cd "$root" && reuse lint)

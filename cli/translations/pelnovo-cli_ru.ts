@@ -282,8 +282,8 @@ Exit codes: 0 success; 1 chip differs, not blank or checksums differ; 2 usage er
 %2</translation>
     </message>
     <message>
-        <source>no access to %1: install the udev rule 70-pelnovo-programmer.rules (see README)</source>
-        <translation>нет доступа к %1: установите правило udev 70-pelnovo-programmer.rules (см. README)</translation>
+        <source>no access to %1: install the udev rule 70-pelnovo-programmer.rules (see pelnovo(1))</source>
+        <translation>нет доступа к %1: установите правило udev 70-pelnovo-programmer.rules (см. pelnovo(1))</translation>
     </message>
     <message>
         <source>cannot open %1</source>

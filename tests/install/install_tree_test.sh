@@ -1,18 +1,21 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks that every file lands in its standard
 # place, is the file it should be, and that nothing else is installed.
-# Usage: install_tree_test.sh build-dir source-dir project-version cli-built(yes|no)
-# With INSTALL_TREE set it checks that tree instead (the usr/ of an unpacked package).
+# Usage: install_tree_test.sh build-dir source-dir project-version
+# With INSTALL_TREE set it checks that tree instead (the usr/ of an unpacked package), which
+# also holds Debian's own documents.
 set -euo pipefail
 build=$1
 source=$2
 version=$3
-cli=$4
 id=io.github.pelnovo.Pelnovo
+programs=(bin/pelnovo bin/pelnovo-demo bin/pelnovo-cli)
 
 if [ -n "${INSTALL_TREE:-}" ]; then
   prefix=$INSTALL_TREE
+  debian=(share/doc/pelnovo/copyright share/doc/pelnovo/changelog.gz)
 else
+  debian=()
   prefix=$(mktemp -d)
   trap 'rm -rf "$prefix"' EXIT
   cmake --install "$build" --prefix "$prefix" >/dev/null
@@ -24,47 +27,50 @@ fail() {
   failures=$((failures + 1))
 }
 
-# The whole tree, and nothing more (translations may come with the command line).
+# The whole tree, and nothing more.
 expected=(
-  bin/pelnovo
-  bin/pelnovo-demo
+  "${programs[@]}"
   lib/udev/rules.d/70-pelnovo-programmer.rules
   "share/applications/$id.desktop"
+  "share/applications/$id.Demo.desktop"
   "share/metainfo/$id.metainfo.xml"
   "share/icons/hicolor/scalable/apps/$id.svg"
-  share/man/man1/pelnovo.1.gz
-  share/man/man1/pelnovo-demo.1.gz
-  share/doc/pelnovo/copyright
-  share/doc/pelnovo/changelog.gz
-  share/lintian/overrides/pelnovo
+  share/doc/pelnovo/README.md
+  share/doc/pelnovo/NEWS
+  "${debian[@]}"
 )
+for man in share/man/man1 share/man/ru/man1; do
+  expected+=("$man/pelnovo.1.gz" "$man/pelnovo-demo.1.gz" "$man/pelnovo-cli.1.gz")
+done
 for size in 16 32 48 64 128 256; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png")
 done
-if [ "$cli" = yes ]; then expected+=(bin/pelnovo-cli); fi
-if [ -f "$source/docs/pelnovo-cli.1" ]; then expected+=(share/man/man1/pelnovo-cli.1.gz); fi
 
-actual=$(cd "$prefix" && find . \( -type f -o -type l \) | sed 's|^\./||' |
-  grep -v '^share/pelnovo/translations/[^/]*\.qm$' | sort)
+actual=$(cd "$prefix" && find . \( -type f -o -type l \) | sed 's|^\./||' | sort)
 wanted=$(printf '%s\n' "${expected[@]}" | sort)
 if [ "$actual" != "$wanted" ]; then
   fail "the installed tree differs from the expected one (< installed, > expected):"
   diff <(echo "$actual") <(echo "$wanted") >&2 || true
 fi
 
-for program in bin/pelnovo bin/pelnovo-demo; do
+for program in "${programs[@]}"; do
   [ -x "$prefix/$program" ] || fail "$program is not executable"
-  if ldd "$prefix/$program" | grep -q 'not found'; then fail "$program misses a library"; fi
+  # Read whole before grep: grep -q may close the pipe early, which pipefail reads as a failure.
+  libraries=$(ldd "$prefix/$program" 2>&1) || fail "ldd cannot read $program: $libraries"
+  if grep -q 'not found' <<<"$libraries"; then fail "$program misses a library"; fi
 done
 
 cmp -s "$source/link/linux/70-pelnovo-programmer.rules" \
   "$prefix/lib/udev/rules.d/70-pelnovo-programmer.rules" || fail "the udev rule differs"
 
-# The desktop entry starts an installed program and names an installed icon.
-desktop=$prefix/share/applications/$id.desktop
-exec_line=$(sed -n 's/^Exec=//p' "$desktop")
-[ -x "$prefix/bin/${exec_line%% *}" ] || fail "the desktop entry's Exec= is not installed: $exec_line"
-[ "$(sed -n 's/^Icon=//p' "$desktop")" = "$id" ] || fail "the desktop entry's Icon= is not $id"
+# Each desktop entry starts its installed program and names the installed icon.
+for entry in "$id:pelnovo" "$id.Demo:pelnovo-demo"; do
+  desktop=$prefix/share/applications/${entry%%:*}.desktop
+  exec_line=$(sed -n 's/^Exec=//p' "$desktop")
+  [ "${exec_line%% *}" = "${entry#*:}" ] || fail "$desktop starts $exec_line, not ${entry#*:}"
+  [ -x "$prefix/bin/${exec_line%% *}" ] || fail "$desktop's Exec= is not installed: $exec_line"
+  [ "$(sed -n 's/^Icon=//p' "$desktop")" = "$id" ] || fail "$desktop's Icon= is not $id"
+done
 
 # The metainfo is the one of this id, launches this desktop entry and has this release.
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
@@ -82,18 +88,25 @@ for size in 16 32 48 64 128 256; do
   [ "$width x $height" = "$size x $size" ] || fail "$png is $width x $height"
 done
 
-# The man pages are the sources, and the demo's page is the window's.
-man=$prefix/share/man/man1
-cmp -s <(gzip -dc "$man/pelnovo.1.gz") "$source/docs/pelnovo.1" || fail "pelnovo.1.gz differs"
-[ "$(readlink "$man/pelnovo-demo.1.gz")" = pelnovo.1.gz ] || fail "pelnovo-demo.1.gz is no link"
-if [ -f "$source/docs/pelnovo-cli.1" ]; then
-  cmp -s <(gzip -dc "$man/pelnovo-cli.1.gz") "$source/docs/pelnovo-cli.1" ||
-    fail "pelnovo-cli.1.gz differs"
-fi
+# The man pages are the sources, in each language, and the demo's page is the window's.
+for language in en ru; do
+  man=$prefix/share/man/man1 pages=$source/docs
+  if [ "$language" = ru ]; then man=$prefix/share/man/ru/man1 pages=$source/docs/ru; fi
+  for page in pelnovo.1 pelnovo-cli.1; do
+    cmp -s <(gzip -dc "$man/$page.gz") "$pages/$page" || fail "$man/$page.gz differs"
+  done
+  [ "$(readlink "$man/pelnovo-demo.1.gz")" = pelnovo.1.gz ] ||
+    fail "$man/pelnovo-demo.1.gz is no link"
+done
 
-# The package's changelog names this version, so a version bump cannot forget it.
-gzip -dc "$prefix/share/doc/pelnovo/changelog.gz" | head -1 | grep -q "^pelnovo ($version)" ||
-  fail "changelog.gz does not start with version $version"
+doc=$prefix/share/doc/pelnovo
+cmp -s "$doc/README.md" "$source/README.md" || fail "README.md differs"
+grep -q "^Pelnovo $version " "$doc/NEWS" || fail "NEWS does not tell version $version"
+if [ ${#debian[@]} -gt 0 ]; then
+  # The package's changelog names this version, so a version bump cannot forget it.
+  gzip -dc "$doc/changelog.gz" | head -1 | grep -q "^pelnovo ($version)" ||
+    fail "changelog.gz does not start with version $version"
+fi
 
 if [ "$failures" -ne 0 ]; then
   echo "install tree: $failures failure(s)" >&2

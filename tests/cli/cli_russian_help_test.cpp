@@ -1,0 +1,34 @@
+#include "cli_process.h"
+
+// Under a Russian locale a user reads no English: not in our texts, not in Qt's own lines of
+// the help and of the parser's complaints.
+namespace {
+
+TEST_F(CliProcess, RussianHelpHasNoEnglishLines) {
+  const Run result = run({"--help"}, "ru_RU.UTF-8");
+  EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+  for (const char* english : {"Usage:", "Options:", "Arguments:", "[options]", "Displays",
+                              "Commands:", "Exit codes", "Chip type"})
+    EXPECT_FALSE(result.out.contains(english)) << english << "\n" << result.out.toStdString();
+  for (const char* russian : {"Использование: ", "Параметры:", "[параметры]"})
+    EXPECT_TRUE(result.out.contains(QString::fromUtf8(russian))) << russian << "\n"
+                                                                 << result.out.toStdString();
+}
+
+TEST_F(CliProcess, RussianParserComplaintsAreRussian) {
+  const struct {
+    QStringList arguments;
+    const char* phrase;
+  } cases[] = {
+      {{"--bogus", "list"}, "Неизвестный параметр «bogus»"},
+      {{"list", "--chip"}, "Нет значения после «--chip»"},
+  };
+  for (const auto& [arguments, phrase] : cases) {
+    const Run result = run(arguments, "ru_RU.UTF-8");
+    EXPECT_EQ(result.exitCode, 2) << arguments.join(' ').toStdString();
+    EXPECT_TRUE(result.err.contains(QString::fromUtf8(phrase))) << phrase << "\n"
+                                                                << result.err.toStdString();
+  }
+}
+
+}  // namespace
