@@ -1,6 +1,6 @@
 #include "image_file_dialogs.h"
 
-#include <QCoreApplication>
+#include "dialog_folder.h"
 
 namespace {
 
@@ -31,5 +31,5 @@ void prepareImageFileDialog(UserDialogs::FileChoice& dialog, const char* title) 
   dialog.nameFilters = imageFileNameFilters();
   if (!dialog.nameFilters.contains(dialog.selectedNameFilter))
     dialog.selectedNameFilter = dialog.nameFilters.constFirst();
-  dialog.directory = QCoreApplication::applicationDirPath();
+  dialog.directory = imageDialogFolder();
 }

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -10,8 +11,10 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "checksum_tooltip.h"
 #include "chip/checksum.h"
 #include "chip/report_protocol.h"
+#include "dialog_folder.h"
 #include "form_operation_host.h"
 #include "image_file_dialogs.h"
 #include "link/hid_device_controller.h"
@@ -60,6 +63,7 @@ TForm1::TForm1(hidlink::HidBackend& hid, UserDialogs& dialogs, QWidget* parent)
   buildWindow();
   buildMenu();
   buildStatusBar();
+  setAcceptDrops(true);
   layout()->setSizeConstraint(QLayout::SetFixedSize);  // a fixed border: no resizing
   connect(document_, &view::HexDocument::changed, this, &TForm1::MPHexEditor1Change);
   HidCtl->setObjectName(QStringLiteral("HidCtl"));
@@ -175,6 +179,9 @@ void TForm1::buildStatusBar() {
   for (int i = 0; i < PanelStatusBar::panelCount; ++i)
     StatusBar1->setPanelWidth(i, declaredPanelWidths[static_cast<std::size_t>(i)]);
   StatusBar1->setPanelAlignment(checksumPanel, Qt::AlignRight);
+  new ChecksumToolTip(
+      *StatusBar1->panel(checksumPanel), [this] { return std::as_const(images_).editInUse(); },
+      [this] { return document_->markedCount(); });
   setStatusBar(StatusBar1);
 }
 
@@ -244,8 +251,13 @@ void TForm1::mSaveToFileClick() { SaveToFile(); }
 bool TForm1::LoadToBuffer() {
   prepareImageFileDialog(OpenDialog1, ui::loadDialogTitle);
   if (!dialogs_.chooseOpenFile(OpenDialog1)) return true;
-  const view::FileError error = view::loadFromFile(*document_, OpenDialog1.fileName);
+  return loadImageFile(OpenDialog1.fileName);
+}
+
+bool TForm1::loadImageFile(const QString& fileName) {
+  const view::FileError error = view::loadFromFile(*document_, fileName);
   if (error) dialogs_.showError(*error);
+  if (!error) rememberImageFolder(fileName);
   return !error;
 }
 
@@ -254,6 +266,8 @@ void TForm1::SaveToFile() {
   if (!dialogs_.chooseSaveFile(SaveDialog1)) return;
   if (const view::FileError error = view::saveToFile(*document_, SaveDialog1.fileName))
     dialogs_.showError(*error);
+  else
+    rememberImageFolder(SaveDialog1.fileName);
 }
 
 void TForm1::mReadClick() {

@@ -75,6 +75,8 @@ class TForm1 : public QMainWindow {
   void mSaveToFileClick();
   // False only when a chosen file failed to load; a cancelled dialog is no failure.
   [[nodiscard]] bool LoadToBuffer();
+  // Loads a chosen or dropped file into the view, telling the user why when it fails.
+  [[nodiscard]] bool loadImageFile(const QString& fileName);
   void SaveToFile();
 
   // The chip.
@@ -110,6 +112,9 @@ class TForm1 : public QMainWindow {
  protected:
   // Closing during a chip command stops it at its next exchange; the window closes after.
   void closeEvent(QCloseEvent* event) override;
+  // One file dropped on the window loads as "load from file" does; refused during a command.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   class OperationHostAdapter;  // the window as the chip operations see it

@@ -26,5 +26,8 @@ inline constexpr char unopenableProgrammerHint[] =
     "\"ДОСТУП К ПРОГРАММАТОРУ\") и подключите программатор заново.";
 inline constexpr char loadDialogTitle[] = "Загрузить файл в буфер";
 inline constexpr char saveDialogTitle[] = "Сохранить буфер в файл";
+// The checksum panel's tooltip: CRC-32, SHA-256, bytes changed since the last read or load.
+inline constexpr char checksumToolTipText[] =
+    "CRC-32: %1\nSHA-256: %2\nИзменено байтов после чтения или загрузки: %3";
 
 }  // namespace ui

@@ -17,17 +17,19 @@ auto markRange(std::vector<bool>& marks, qsizetype offset, qsizetype count) {
 
 class OverwriteCommand : public QUndoCommand {
  public:
-  OverwriteCommand(HexDocument& document, qsizetype offset, std::uint8_t value)
+  OverwriteCommand(HexDocument& document, qsizetype offset, std::uint8_t value,
+                   HexDocument::Step step)
       : document_(document),
         offset_(offset),
         oldValue_(document.byteAt(offset)),
         newValue_(value),
-        oldMark_(document.isMarked(offset)) {}
+        oldMark_(document.isMarked(offset)),
+        step_(step) {}
 
   int id() const override { return overwriteId; }
   bool mergeWith(const QUndoCommand* other) override {
     const auto* next = static_cast<const OverwriteCommand*>(other);
-    if (next->offset_ != offset_) return false;
+    if (next->step_ == HexDocument::Step::own || next->offset_ != offset_) return false;
     newValue_ = next->newValue_;
     return true;
   }
@@ -40,6 +42,7 @@ class OverwriteCommand : public QUndoCommand {
   std::uint8_t oldValue_;
   std::uint8_t newValue_;
   bool oldMark_;
+  HexDocument::Step step_;
 };
 
 class InsertCommand : public QUndoCommand {
@@ -76,30 +79,32 @@ class RemoveCommand : public QUndoCommand {
   std::vector<bool> marks_;
 };
 
-// Keeps both sides of every run, bytes and marks, so that undo and redo are plain writes.
-class PatchCommand : public QUndoCommand {
+// One range however many bytes of it change: the bitwise difference of both sides turns
+// either into the other, and the marks before are kept; a byte that differs is marked after.
+// About one byte and one bit per byte, where a record per change would cost hundreds.
+class RangeCommand : public QUndoCommand {
  public:
-  PatchCommand(HexDocument& document, const std::vector<HexDocument::Patch>& patches)
-      : document_(document) {
-    for (const auto& patch : patches) {
-      const auto [first, last] = markRange(document.marks_, patch.offset, patch.bytes.size());
-      HexDocument::Run before{patch.offset, document.bytes().mid(patch.offset, patch.bytes.size()),
-                              std::vector<bool>(first, last)};
-      HexDocument::Run after{patch.offset, patch.bytes, before.marks};
-      for (std::size_t k = 0; k < after.marks.size(); ++k)
-        if (after.bytes[static_cast<qsizetype>(k)] != before.bytes[static_cast<qsizetype>(k)])
-          after.marks[k] = true;
-      before_.push_back(std::move(before));
-      after_.push_back(std::move(after));
+  RangeCommand(HexDocument& document, qsizetype offset, QByteArray after)
+      : document_(document), offset_(offset), difference_(std::move(after)) {
+    const char* before = document.bytes().constData() + offset;
+    const auto [first, last] = markRange(document.marks_, offset, difference_.size());
+    marksBefore_.assign(first, last);
+    marksAfter_ = marksBefore_;
+    char* difference = difference_.data();
+    for (qsizetype k = 0; k < difference_.size(); ++k) {
+      difference[k] = static_cast<char>(difference[k] ^ before[k]);
+      if (difference[k] != 0) marksAfter_[static_cast<std::size_t>(k)] = true;
     }
   }
-  void redo() override { document_.writeRuns(after_); }
-  void undo() override { document_.writeRuns(before_); }
+  void redo() override { document_.applyDifference(offset_, difference_, marksAfter_); }
+  void undo() override { document_.applyDifference(offset_, difference_, marksBefore_); }
 
  private:
   HexDocument& document_;
-  std::vector<HexDocument::Run> before_;
-  std::vector<HexDocument::Run> after_;
+  qsizetype offset_;
+  QByteArray difference_;
+  std::vector<bool> marksBefore_;
+  std::vector<bool> marksAfter_;
 };
 
 // Any step of the history, whatever command made it, changes the data: pushed, merged, undone
@@ -115,6 +120,28 @@ void HexDocument::load(QByteArray bytes) {
   marks_.assign(static_cast<std::size_t>(bytes_.size()), false);
   emit reloaded();
   emit changed();
+}
+
+std::optional<std::pair<qsizetype, qsizetype>> HexDocument::markedRunFrom(
+    qsizetype from, FindDirection direction) const {
+  if (from < 0 || from >= size()) return std::nullopt;
+  const auto start = marks_.begin() + from;
+  if (direction == FindDirection::forward) {
+    const auto first = std::find(start, marks_.end(), true);
+    if (first == marks_.end()) return std::nullopt;
+    const auto end = std::find(first, marks_.end(), false);
+    return std::pair{first - marks_.begin(), end - first};
+  }
+  const auto before = std::make_reverse_iterator(start + 1);
+  const auto last = std::find(before, marks_.rend(), true);
+  if (last == marks_.rend()) return std::nullopt;
+  const auto rfirst = std::find(last, marks_.rend(), false);
+  const qsizetype runStart = marks_.rend() - rfirst;
+  return std::pair{runStart, (marks_.rend() - last) - runStart};
+}
+
+qsizetype HexDocument::markedCount() const {
+  return std::count(marks_.begin(), marks_.end(), true);
 }
 
 bool HexDocument::loadFromStream(QIODevice& stream) {
@@ -137,9 +164,9 @@ void HexDocument::markSaved(const QString& name) {
   emit marksCleared();
 }
 
-bool HexDocument::overwriteByte(qsizetype offset, std::uint8_t value) {
+bool HexDocument::overwriteByte(qsizetype offset, std::uint8_t value, Step step) {
   if (locked_ || offset < 0 || offset >= size() || byteAt(offset) == value) return false;
-  undo_.push(new OverwriteCommand(*this, offset, value));
+  undo_.push(new OverwriteCommand(*this, offset, value, step));
   return true;
 }
 
@@ -161,15 +188,28 @@ bool HexDocument::insertBytes(qsizetype offset, const QByteArray& bytes) {
   return true;
 }
 
+// The runs become one range from the first to the end of the last, the bytes between them
+// as they are.
 bool HexDocument::overwriteBytes(const std::vector<Patch>& patches) {
-  if (locked_) return false;
-  bool changes = false;
+  if (locked_ || patches.empty()) return false;
+  qsizetype first = size();
+  qsizetype end = 0;
   for (const Patch& patch : patches) {
     if (patch.offset < 0 || patch.bytes.size() > size() - patch.offset) return false;
-    changes = changes || bytes_.sliced(patch.offset, patch.bytes.size()) != patch.bytes;
+    first = std::min(first, patch.offset);
+    end = std::max(end, patch.offset + patch.bytes.size());
   }
-  if (!changes) return false;
-  undo_.push(new PatchCommand(*this, patches));
+  if (end <= first) return false;
+  QByteArray range = bytes_.mid(first, end - first);
+  for (const Patch& patch : patches)
+    range.replace(patch.offset - first, patch.bytes.size(), patch.bytes);
+  return overwriteRange(first, std::move(range));
+}
+
+bool HexDocument::overwriteRange(qsizetype offset, QByteArray bytes) {
+  if (locked_ || offset < 0 || bytes.size() > size() - offset) return false;
+  if (bytes.isEmpty() || bytes_.sliced(offset, bytes.size()) == bytes) return false;
+  undo_.push(new RangeCommand(*this, offset, std::move(bytes)));
   return true;
 }
 
@@ -192,11 +232,12 @@ void HexDocument::insertRaw(qsizetype offset, const QByteArray& bytes,
   emit changed();
 }
 
-void HexDocument::writeRuns(const std::vector<Run>& runs) {
-  for (const Run& run : runs) {
-    bytes_.replace(run.offset, run.bytes.size(), run.bytes);
-    std::copy(run.marks.begin(), run.marks.end(), marks_.begin() + run.offset);
-  }
+void HexDocument::applyDifference(qsizetype offset, const QByteArray& difference,
+                                  const std::vector<bool>& marks) {
+  char* bytes = bytes_.data() + offset;
+  for (qsizetype k = 0; k < difference.size(); ++k)
+    bytes[k] = static_cast<char>(bytes[k] ^ difference[k]);
+  std::copy(marks.begin(), marks.end(), marks_.begin() + offset);
   emit changed();
 }
 

@@ -5,7 +5,11 @@
 #include <QString>
 #include <QUndoStack>
 #include <cstdint>
+#include <optional>
+#include <utility>
 #include <vector>
+
+#include "hex_search.h"
 
 class QIODevice;
 
@@ -32,6 +36,11 @@ class HexDocument : public QObject {
   [[nodiscard]] bool isMarked(qsizetype offset) const {
     return marks_[static_cast<std::size_t>(offset)];
   }
+  // The run of marked bytes nearest to `from`, `from` included, looking that way: its first
+  // byte and its length. None when no byte that way is marked.
+  [[nodiscard]] std::optional<std::pair<qsizetype, qsizetype>> markedRunFrom(
+      qsizetype from, FindDirection direction) const;
+  [[nodiscard]] qsizetype markedCount() const;
   [[nodiscard]] bool isModified() const { return modified_; }
   [[nodiscard]] QUndoStack& undoStack() { return undo_; }
 
@@ -55,9 +64,11 @@ class HexDocument : public QObject {
   void markSaved(const QString& name);
 
   // Edits. Each returns false and changes nothing when locked or out of range; an overwrite
-  // with the value already there is no edit. Overwrites of one byte in a row merge into one
-  // undo step, so both nibbles of a typed byte undo together.
-  bool overwriteByte(qsizetype offset, std::uint8_t value);
+  // with the value already there is no edit. An overwrite of the byte the step before
+  // overwrote joins that undo step, so both digits of a typed byte undo together, unless it
+  // starts a step of its own (a new byte typed over the same offset).
+  enum class Step { joinsSameByte, own };
+  bool overwriteByte(qsizetype offset, std::uint8_t value, Step step = Step::joinsSameByte);
   bool insertBytes(qsizetype offset, const QByteArray& bytes);
   // Overwrites runs of bytes in place, all of them one undo step and one change notice; the
   // bytes whose value changes are marked. Refused as a whole when any run leaves the bytes;
@@ -67,6 +78,9 @@ class HexDocument : public QObject {
     QByteArray bytes;
   };
   bool overwriteBytes(const std::vector<Patch>& patches);
+  // Overwrites the bytes from `offset` with `bytes`, as overwriteBytes does with one run. The
+  // undo step keeps one record of the range whatever the number of bytes changed in it.
+  bool overwriteRange(qsizetype offset, QByteArray bytes);
   bool removeBytes(qsizetype offset, qsizetype count);
   bool undo();
   bool redo();
@@ -83,18 +97,14 @@ class HexDocument : public QObject {
   friend class OverwriteCommand;
   friend class InsertCommand;
   friend class RemoveCommand;
-  friend class PatchCommand;
+  friend class RangeCommand;
 
   void setByte(qsizetype offset, std::uint8_t value, bool mark);
   void insertRaw(qsizetype offset, const QByteArray& bytes, const std::vector<bool>& marks);
   void removeRaw(qsizetype offset, qsizetype count);
-  // Same-length runs of bytes with their marks, written in place under one change notice.
-  struct Run {
-    qsizetype offset = 0;
-    QByteArray bytes;
-    std::vector<bool> marks;
-  };
-  void writeRuns(const std::vector<Run>& runs);
+  // Flips the bits `difference` gives from `offset` and sets the marks, one change notice.
+  void applyDifference(qsizetype offset, const QByteArray& difference,
+                       const std::vector<bool>& marks);
 
   QByteArray bytes_;
   std::vector<bool> marks_;

@@ -1,10 +1,12 @@
 #include "hex_editor.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <algorithm>
 #include <array>
@@ -12,6 +14,8 @@
 #include <limits>
 
 #include "hex_document.h"
+#include "hex_editor_accessible.h"
+#include "hex_editor_texts.h"
 #include "hex_glyphs.h"
 #include "hex_notice.h"
 
@@ -44,7 +48,12 @@ HexEditor::HexEditor(HexDocument& document, QWidget* parent)
       pens_(colors_),
       autoScroll_(new QTimer(this)),
       notice_(new HexNotice(viewport())) {
+  [[maybe_unused]] static const bool accessible = [] {
+    QAccessible::installFactory(hexEditorAccessible);
+    return true;
+  }();
   setFocusPolicy(Qt::StrongFocus);
+  setAccessibleName(QString::fromUtf8(hextext::viewName));
   viewport()->setCursor(Qt::IBeamCursor);
   setFont(hexFont());
   if (!glyphs_) applyFont();  // setFont reports no change when the font was already this one
@@ -92,7 +101,7 @@ void HexEditor::documentChanged() {
 void HexEditor::documentReloaded() {
   layout_.setDocumentSize(document_.size());
   caret_ = {};
-  pendingInsertIndex_ = -1;
+  pendingByteIndex_ = -1;
   selecting_ = false;
   updateScrollBars();
   verticalScrollBar()->setValue(0);
@@ -127,7 +136,7 @@ void HexEditor::moveCaret(qsizetype offset, int nibble) {
   caret_.offset = std::clamp<qsizetype>(offset, 0, lastCaretOffset());
   const bool onDigits = caret_.column == HexColumn::hex && caret_.offset < document_.size();
   caret_.nibble = onDigits ? nibble : 0;
-  pendingInsertIndex_ = -1;
+  pendingByteIndex_ = -1;
   ensureCaretVisible();
   viewport()->update();
 }
@@ -208,10 +217,16 @@ void HexEditor::focusOutEvent(QFocusEvent* event) {
   }
 }
 
+// The rows shrink when a scroll bar or the find bar appears, often right after an edit moved
+// the caret into view: a caret that was on screen stays there.
 void HexEditor::resizeEvent(QResizeEvent* event) {
+  const qsizetype caretRow = layout_.rowOf(caret_.offset);
+  const qsizetype oldRows = std::max(1, event->oldSize().height() / layout_.cell().lineHeight);
+  const bool caretShown = caretRow >= firstVisibleRow() && caretRow < firstVisibleRow() + oldRows;
   QAbstractScrollArea::resizeEvent(event);
   placeFindBar();
   updateScrollBars();
+  if (caretShown) ensureCaretVisible();
 }
 
 // Tab and Shift+Tab switch between the hex and the character column instead.

@@ -20,6 +20,7 @@ class HexDocument;
 class HexGlyphs;
 class HexFindBar;
 class HexGoToDialog;
+class HexFillDialog;
 class HexNotice;
 
 // The hex view of a HexDocument: offsets, hex digits and characters, a caret that edits in
@@ -78,6 +79,15 @@ class HexEditor : public QAbstractScrollArea {
   void findPrevious();
   [[nodiscard]] HexFindBar* findBar() const { return findBar_; }
   [[nodiscard]] QString findStatus() const;
+
+  // With a selection: asks for a byte or a pattern and repeats it over the selection.
+  void fill();
+  void fillWith(const QByteArray& pattern);
+  [[nodiscard]] HexFillDialog* fillDialog() const;
+
+  // Select the next or previous run of changed bytes (changed since the last read or load).
+  void nextDifference();
+  void previousDifference();
 
   void zoomIn();
   void zoomOut();
@@ -179,7 +189,7 @@ class HexEditor : public QAbstractScrollArea {
   std::unique_ptr<HexGlyphs> glyphs_;
   HexPosition caret_;
   bool insertMode_ = false;
-  int pendingInsertIndex_ = -1;  // undo index after a first digit inserted a byte
+  int pendingByteIndex_ = -1;  // undo index after a first digit inserted or changed a byte
   qsizetype anchor_ = 0;
   bool selecting_ = false;
   bool dragging_ = false;
@@ -188,6 +198,7 @@ class HexEditor : public QAbstractScrollArea {
   HexNotice* notice_;
   HexFindBar* findBar_ = nullptr;
   HexGoToDialog* goToDialog_ = nullptr;
+  HexFillDialog* fillDialog_ = nullptr;
   int wheelZoom_ = 0;  // wheel angle not yet turned into a zoom step
 };
 

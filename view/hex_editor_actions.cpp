@@ -57,6 +57,8 @@ const std::array<HexEditor::ActionHandler, hexActionCount> HexEditor::actionHand
     &HexEditor::zoomIn,
     &HexEditor::zoomOut,
     &HexEditor::zoomReset,
+    &HexEditor::nextDifference,
+    &HexEditor::previousDifference,
 };
 
 void HexEditor::typeText(const QString& text) {
@@ -70,25 +72,32 @@ void HexEditor::typeText(const QString& text) {
 }
 
 // A digit the byte already has is no edit, but the caret still moves on, as over any digit.
+// The second digit joins the first one's undo step only when that one changed the byte.
 void HexEditor::typeHexDigit(int digit) {
   if (document_.isLocked()) return;
   const qsizetype at = caret_.offset;
   if (insertMode_ && caret_.nibble == 0) {
     if (!document_.insertBytes(at, oneByte(digit << 4))) return;
     moveCaret(at, 1);
-    pendingInsertIndex_ = document_.undoStack().index();
+    pendingByteIndex_ = document_.undoStack().index();
     return;
   }
   if (at >= document_.size()) return;
   const int old = document_.byteAt(at);
   const int value = caret_.nibble == 0 ? (digit << 4) | (old & 0x0F) : (old & 0xF0) | digit;
-  if (insertMode_ && pendingInsertIndex_ == document_.undoStack().index()) {
+  const bool completes = caret_.nibble == 1 && pendingByteIndex_ == document_.undoStack().index();
+  if (value != old && insertMode_ && completes) {
     // The second digit completes the byte the first one inserted: one typed byte, one undo step.
     if (!document_.undo() || !document_.insertBytes(at, oneByte(value))) return;
-  } else {
-    document_.overwriteByte(at, static_cast<std::uint8_t>(value));
+  } else if (value != old) {
+    using Step = HexDocument::Step;
+    document_.overwriteByte(at, static_cast<std::uint8_t>(value),
+                            completes ? Step::joinsSameByte : Step::own);
   }
+  const int edited = document_.undoStack().index();
+  const bool firstDigit = caret_.nibble == 0;
   advanceCaret();
+  if (firstDigit && value != old) pendingByteIndex_ = edited;
 }
 
 void HexEditor::typeCharacter(std::uint8_t code) {

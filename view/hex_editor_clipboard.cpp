@@ -54,11 +54,12 @@ void HexEditor::pasteBytes(const QByteArray& bytes) {
     moveCaret(at + bytes.size());
     return;
   }
-  const qsizetype count = std::min(bytes.size(), document_.size() - at);
-  if (count <= 0) return;
-  selecting_ = false;
-  document_.overwriteBytes({{at, bytes.first(count)}});
-  moveCaret(at + count);
+  const qsizetype count = std::clamp<qsizetype>(document_.size() - at, 0, bytes.size());
+  if (count > 0) {
+    selecting_ = false;
+    document_.overwriteBytes({{at, bytes.first(count)}});
+    moveCaret(at + count);
+  }
   if (count < bytes.size())
     say(QString::fromUtf8(hextext::pastedPart).arg(count).arg(bytes.size()));
 }

@@ -24,6 +24,9 @@ void HexEditor::openFindBar(bool replacing) {
   }
   findBar_->open(replacing, caret_.column == HexColumn::hex);
   placeFindBar();
+  // The bar takes rows from the bottom: the caret's row may be one of them.
+  updateScrollBars();
+  ensureCaretVisible();
 }
 
 void HexEditor::closeFindBar() {
@@ -98,15 +101,27 @@ void HexEditor::replaceMatch() {
   findIn(FindDirection::forward);
 }
 
+// One copy of the range from the first match to the end of the last, written as one edit:
+// no record per match, so a whole image of one value is replaced at the speed of a copy.
 void HexEditor::replaceAll() {
   const auto pair = replacePair();
   if (!pair) return;
-  std::vector<HexDocument::Patch> patches;
-  for (const qsizetype at : findAll(document_.bytes(), pair->first))
-    patches.push_back({at, pair->second});
-  if (patches.empty()) return findBar_->setStatus(text(hextext::notFound));
-  const auto count = static_cast<qsizetype>(patches.size());
-  document_.overwriteBytes(patches);
+  const auto& [pattern, replacement] = *pair;
+  const QByteArray& bytes = document_.bytes();
+  qsizetype first = -1;
+  qsizetype end = 0;
+  qsizetype count = 0;
+  forEachMatch(bytes, pattern, [&](qsizetype at) {
+    if (first < 0) first = at;
+    end = at + pattern.size();
+    ++count;
+  });
+  if (count == 0) return findBar_->setStatus(text(hextext::notFound));
+  QByteArray range = bytes.mid(first, end - first);
+  forEachMatch(range, pattern, [&](qsizetype at) {
+    std::copy(replacement.begin(), replacement.end(), range.begin() + at);
+  });
+  document_.overwriteRange(first, std::move(range));
   findBar_->setStatus(text(hextext::replacedCount).arg(count));
 }
 

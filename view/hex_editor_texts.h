@@ -3,12 +3,29 @@
 // The hex view's own texts: its context menu, the go-to dialog, the find bar and its notices.
 namespace view::hextext {
 
+inline constexpr char viewName[] = "Буфер: шестнадцатеричный вид";
+inline constexpr char findBarName[] = "Поиск";
+inline constexpr char findModeName[] = "Искать как";
+inline constexpr char findStatusName[] = "Итог поиска";
+inline constexpr char goToFieldName[] = "Адрес";
+
 inline constexpr char copy[] = "Копировать";
 inline constexpr char cut[] = "Вырезать";
 inline constexpr char paste[] = "Вставить";
 inline constexpr char selectAll[] = "Выделить всё";
 inline constexpr char goToMenu[] = "Перейти к адресу…";
 inline constexpr char findMenu[] = "Найти…";
+inline constexpr char fillMenu[] = "Заполнить…";
+inline constexpr char nextDifference[] = "Следующее отличие";
+inline constexpr char previousDifference[] = "Предыдущее отличие";
+inline constexpr char noNextDifference[] = "Дальше изменённых байтов нет";
+inline constexpr char noPreviousDifference[] = "Раньше изменённых байтов нет";
+
+inline constexpr char fillTitle[] = "Заполнить выделение";
+inline constexpr char fillPrompt[] =
+    "Байт или образец (шестнадцатеричные байты, например FF или 00 FF)";
+inline constexpr char fillNotHex[] = "Это не шестнадцатеричные байты";
+inline constexpr char fillButton[] = "Заполнить";
 
 inline constexpr char goToTitle[] = "Перейти к адресу";
 inline constexpr char goToPrompt[] = "Адрес: шестнадцатеричный (можно с 0x) или десятичный после #";

@@ -40,6 +40,11 @@ HexFindBar::HexFindBar(QWidget* parent)
   status_->setObjectName(QStringLiteral("findStatus"));
   replacement_->setObjectName(QStringLiteral("replacement"));
   mode_->addItems({text(hextext::asHex), text(hextext::asText)});
+  setAccessibleName(text(hextext::findBarName));
+  pattern_->setAccessibleName(text(hextext::find));
+  mode_->setAccessibleName(text(hextext::findModeName));
+  status_->setAccessibleName(text(hextext::findStatusName));
+  replacement_->setAccessibleName(text(hextext::replaceWith));
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(4, 2, 4, 2);
   addFindRow(grid);
@@ -54,7 +59,10 @@ void HexFindBar::addFindRow(QGridLayout* grid) {
   auto* close = new QToolButton(this);
   close->setText(QStringLiteral("×"));
   close->setToolTip(text(hextext::close));
-  grid->addWidget(new QLabel(text(hextext::find), this), 0, 0);
+  close->setAccessibleName(text(hextext::close));
+  auto* label = new QLabel(text(hextext::find), this);
+  label->setBuddy(pattern_);
+  grid->addWidget(label, 0, 0);
   grid->addWidget(pattern_, 0, 1);
   grid->addWidget(mode_, 0, 2);
   grid->addWidget(previous, 0, 3);
@@ -73,6 +81,7 @@ void HexFindBar::addReplaceRow(QGridLayout* grid) {
   auto* one = button(hextext::replaceOne, this);
   auto* all = button(hextext::replaceAll, this);
   auto* label = new QLabel(text(hextext::replaceWith), this);
+  label->setBuddy(replacement_);
   grid->addWidget(label, 1, 0);
   grid->addWidget(replacement_, 1, 1, 1, 2);
   grid->addWidget(one, 1, 3);

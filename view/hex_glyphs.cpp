@@ -6,6 +6,9 @@ namespace view {
 
 namespace {
 constexpr std::uint8_t firstShownCode = 0x20;
+// DEL and the C1 controls have no glyph in any usual font: they would paint as empty boxes.
+constexpr std::uint8_t firstUnshownHigh = 0x7F;
+constexpr std::uint8_t lastUnshownHigh = 0x9F;
 
 QStaticText prepared(const QString& text, const QFont& font) {
   QStaticText glyphs(text);
@@ -16,7 +19,11 @@ QStaticText prepared(const QString& text, const QFont& font) {
 }
 }  // namespace
 
-char16_t displayedChar(std::uint8_t byte) { return byte < firstShownCode ? u'.' : char16_t{byte}; }
+char16_t displayedChar(std::uint8_t byte) {
+  const bool control =
+      byte < firstShownCode || (byte >= firstUnshownHigh && byte <= lastUnshownHigh);
+  return control ? u'.' : char16_t{byte};
+}
 
 HexGlyphs::HexGlyphs(const QFont& font) {
   for (int byte = 0; byte < 256; ++byte) {

@@ -7,8 +7,8 @@
 
 namespace view {
 
-// The character column shows bytes untranslated: 0x20-0xFF as the character of that code
-// point, the control codes 0x00-0x1F as a dot.
+// The character column shows bytes untranslated: 0x20-0x7E and 0xA0-0xFF as the character of
+// that code point, the control codes 0x00-0x1F and 0x7F-0x9F as a dot.
 [[nodiscard]] char16_t displayedChar(std::uint8_t byte);
 
 // Every text a byte can be drawn as, laid out once per font, so that painting a screen

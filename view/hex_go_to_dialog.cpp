@@ -18,6 +18,7 @@ HexGoToDialog::HexGoToDialog(QWidget* parent)
       buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)) {
   setWindowTitle(QString::fromUtf8(hextext::goToTitle));
   offset_->setObjectName(QStringLiteral("offset"));
+  offset_->setAccessibleName(QString::fromUtf8(hextext::goToFieldName));
   problem_->setObjectName(QStringLiteral("problem"));
   buttons_->button(QDialogButtonBox::Ok)->setText(QString::fromUtf8(hextext::goToButton));
   buttons_->button(QDialogButtonBox::Cancel)->setText(QString::fromUtf8(hextext::cancelButton));

@@ -53,6 +53,8 @@ constexpr std::array bindings{
     KeyBinding{Qt::Key_Equal, ctrl, HexAction::zoomIn},
     KeyBinding{Qt::Key_Minus, ctrl, HexAction::zoomOut},
     KeyBinding{Qt::Key_0, ctrl, HexAction::zoomReset},
+    KeyBinding{Qt::Key_F8, none, HexAction::nextDifference},
+    KeyBinding{Qt::Key_F8, shift, HexAction::previousDifference},
 };
 
 constexpr Qt::KeyboardModifiers relevant{Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier |

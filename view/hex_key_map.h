@@ -38,8 +38,11 @@ enum class HexAction {
   zoomIn,
   zoomOut,
   zoomReset,
+  nextDifference,
+  previousDifference,
 };
-inline constexpr std::size_t hexActionCount = static_cast<std::size_t>(HexAction::zoomReset) + 1;
+inline constexpr std::size_t hexActionCount =
+    static_cast<std::size_t>(HexAction::previousDifference) + 1;
 
 // The action bound to a key with exactly these modifiers (the keypad flag aside), if any.
 [[nodiscard]] std::optional<HexAction> hexActionFor(int key, Qt::KeyboardModifiers modifiers);

@@ -1,10 +1,24 @@
 #include "hex_search.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "byte_search.h"
 
 namespace view {
+
+namespace {
+
+// The last match starting at or before `from`, among the bytes only: QByteArray's own
+// lastIndexOf also matches a zero byte against the array's terminator.
+qsizetype lastIndexFrom(const QByteArray& bytes, const QByteArray& pattern, qsizetype from) {
+  const std::string_view haystack(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  const std::string_view needle(pattern.constData(), static_cast<std::size_t>(pattern.size()));
+  const auto at = haystack.rfind(needle, static_cast<std::size_t>(from));
+  return at == std::string_view::npos ? -1 : static_cast<qsizetype>(at);
+}
+
+}  // namespace
 
 std::optional<FindResult> findWrapping(const QByteArray& bytes, const QByteArray& pattern,
                                        qsizetype from, FindDirection direction) {
@@ -12,20 +26,19 @@ std::optional<FindResult> findWrapping(const QByteArray& bytes, const QByteArray
   const bool forward = direction == FindDirection::forward;
   qsizetype at = -1;
   if (forward) at = indexFrom(bytes, pattern, std::max<qsizetype>(0, from));
-  if (!forward && from >= 0) at = bytes.lastIndexOf(pattern, from);
+  if (!forward && from >= 0) at = lastIndexFrom(bytes, pattern, from);
   if (at >= 0) return FindResult{at, false};
-  at = forward ? indexFrom(bytes, pattern, 0) : bytes.lastIndexOf(pattern);
+  at = forward ? indexFrom(bytes, pattern, 0) : lastIndexFrom(bytes, pattern, bytes.size());
   if (at < 0) return std::nullopt;
   return FindResult{at, true};
 }
 
-std::vector<qsizetype> findAll(const QByteArray& bytes, const QByteArray& pattern) {
-  std::vector<qsizetype> matches;
-  if (pattern.isEmpty()) return matches;
+void forEachMatch(const QByteArray& bytes, const QByteArray& pattern,
+                  const std::function<void(qsizetype)>& visit) {
+  if (pattern.isEmpty()) return;
   for (qsizetype at = indexFrom(bytes, pattern, 0); at >= 0;
        at = indexFrom(bytes, pattern, at + pattern.size()))
-    matches.push_back(at);
-  return matches;
+    visit(at);
 }
 
 }  // namespace view

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <functional>
 #include <optional>
-#include <vector>
 
 namespace view {
 
@@ -20,7 +20,8 @@ struct FindResult {
                                                      const QByteArray& pattern, qsizetype from,
                                                      FindDirection direction);
 
-// Where every match starts, first to last, none overlapping the one before.
-[[nodiscard]] std::vector<qsizetype> findAll(const QByteArray& bytes, const QByteArray& pattern);
+// Calls `visit` with where every match starts, first to last, none overlapping the one before.
+void forEachMatch(const QByteArray& bytes, const QByteArray& pattern,
+                  const std::function<void(qsizetype)>& visit);
 
 }  // namespace view

@@ -170,4 +170,14 @@ INSTANTIATE_TEST_SUITE_P(
                                   initial, "41", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Nothing fits into an empty view, and the user is told so, as for a paste cut short.
+TEST(ClipboardEmptyView, PasteSaysNothingFitted) {
+  HexDocument document;
+  HexEditor editor{document};
+  setClipboard(QStringLiteral("01 02"));
+  press(editor, Qt::Key_V, ctrl);
+  EXPECT_TRUE(document.bytes().isEmpty());
+  EXPECT_FALSE(editor.notice().isEmpty());
+}
+
 }  // namespace

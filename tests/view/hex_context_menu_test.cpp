@@ -45,13 +45,16 @@ class ContextMenu : public testing::Test {
 
 TEST_F(ContextMenu, NamesItsItemsInRussianWithTheirKeys) {
   std::unique_ptr<QMenu> menu(editor.createContextMenu(nullptr));
-  EXPECT_EQ(itemTexts(*menu), QString::fromUtf8("Копировать|Вырезать|Вставить|Выделить всё|"
-                                                "Перейти к адресу…|Найти…")
-                                  .split(u'|'));
+  EXPECT_EQ(itemTexts(*menu),
+            QString::fromUtf8("Копировать|Вырезать|Вставить|Выделить всё|"
+                              "Перейти к адресу…|Найти…|Заполнить…|Следующее отличие|"
+                              "Предыдущее отличие")
+                .split(u'|'));
   QStringList keys;
   for (const QAction* action : menu->actions())
     if (!action->isSeparator()) keys << action->shortcut().toString(QKeySequence::PortableText);
-  EXPECT_EQ(keys, QStringLiteral("Ctrl+C|Ctrl+X|Ctrl+V|Ctrl+A|Ctrl+G|Ctrl+F").split(u'|'));
+  EXPECT_EQ(keys,
+            QStringLiteral("Ctrl+C|Ctrl+X|Ctrl+V|Ctrl+A|Ctrl+G|Ctrl+F||F8|Shift+F8").split(u'|'));
   for (const QAction* action : menu->actions())
     EXPECT_TRUE(action->isShortcutVisibleInContextMenu() || action->isSeparator());
 }
@@ -59,7 +62,7 @@ TEST_F(ContextMenu, NamesItsItemsInRussianWithTheirKeys) {
 struct MenuCase {
   const char* name;
   std::function<void(HexEditor&, HexDocument&)> state;
-  const char* enabled;  // copy, cut, paste, select all, go to, find
+  const char* enabled;  // copy, cut, paste, select all, go to, find, fill, next, previous
   friend void PrintTo(const MenuCase& c, std::ostream* out) { *out << c.name; }
 };
 
@@ -81,25 +84,27 @@ void selectTwo(HexEditor& editor) {
 INSTANTIATE_TEST_SUITE_P(
     States, MenuState,
     testing::Values(
-        MenuCase{"NothingSelected", [](HexEditor&, HexDocument&) {}, "001111"},
+        MenuCase{"NothingSelected", [](HexEditor&, HexDocument&) {}, "001111000"},
         MenuCase{"SelectedInOverwriteMode", [](HexEditor& e, HexDocument&) { selectTwo(e); },
-                 "101111"},
+                 "101111100"},
         MenuCase{"SelectedInInsertMode",
                  [](HexEditor& e, HexDocument&) {
                    QTest::keyClick(&e, Qt::Key_Insert);
                    selectTwo(e);
                  },
-                 "111111"},
+                 "111111100"},
         MenuCase{"LockedCopiesFindsAndGoesButNeverEdits",
                  [](HexEditor& e, HexDocument& d) {
                    QTest::keyClick(&e, Qt::Key_Insert);
                    selectTwo(e);
                    d.setLocked(true);
                  },
-                 "100111"},
+                 "100111000"},
         MenuCase{"EmptyClipboard",
-                 [](HexEditor&, HexDocument&) { QApplication::clipboard()->clear(); }, "000111"},
-        MenuCase{"EmptyView", [](HexEditor&, HexDocument& d) { d.load({}); }, "001000"}),
+                 [](HexEditor&, HexDocument&) { QApplication::clipboard()->clear(); }, "000111000"},
+        MenuCase{"EmptyView", [](HexEditor&, HexDocument& d) { d.load({}); }, "001000000"},
+        MenuCase{"ChangedBytesCanBeWalked",
+                 [](HexEditor&, HexDocument& d) { d.overwriteByte(9, 1); }, "001111011"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ContextMenu, ARightClickPopsItUpAndItsItemsAct) {

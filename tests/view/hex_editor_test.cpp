@@ -125,6 +125,28 @@ INSTANTIATE_TEST_SUITE_P(
                                QTest::keyClicks(&w, "9");
                              },
                              QByteArray("\x00\x11\x22\x33\x90", 5), "00000", 1},
+                    EditCase{"TwoBytesTypedAtOneOffsetAreTwoSteps",
+                             [](QWidget& w) {
+                               QTest::keyClicks(&w, "AB");
+                               press(w, Qt::Key_Left);
+                               press(w, Qt::Key_Left);
+                               QTest::keyClicks(&w, "CD");
+                             },
+                             QByteArray("\xCD\x11\x22\x33", 4), "1000", 2},
+                    EditCase{"ASecondDigitAfterAnUnchangedFirstIsItsOwnStep",
+                             [](QWidget& w) {
+                               QTest::keyClicks(&w, "AB");
+                               press(w, Qt::Key_Left);
+                               press(w, Qt::Key_Left);
+                               QTest::keyClicks(&w, "AC");
+                             },
+                             QByteArray("\xAC\x11\x22\x33", 4), "1000", 2},
+                    EditCase{"InsertModeSecondDigitKeepingTheValue",
+                             [](QWidget& w) {
+                               press(w, Qt::Key_Insert);
+                               QTest::keyClicks(&w, "D0");
+                             },
+                             QByteArray("\xD0\x00\x11\x22\x33", 5), "00000", 1},
                     EditCase{"DeleteRemovesTheByteAtTheCaret",
                              [](QWidget& w) {
                                press(w, Qt::Key_Tab);
@@ -148,6 +170,47 @@ TEST_F(Editor, TypingTheDigitAlreadyThereChangesNothingButMovesOn) {
   EXPECT_FALSE(document.isModified());
   EXPECT_FALSE(document.isMarked(0));
   EXPECT_EQ(editor.caret(), (HexPosition{1, HexColumn::hex, 0}));
+}
+
+// The first digit inserts the byte; a second one that leaves it as it is changes nothing.
+TEST_F(Editor, InsertedByteKeptByItsSecondDigitRaisesOneNotice) {
+  document.load(initialBytes);
+  press(editor, Qt::Key_Insert);
+  QSignalSpy changes(&document, &view::HexDocument::changed);
+  QTest::keyClicks(&editor, "D0");
+  EXPECT_EQ(changes.count(), 1);
+  EXPECT_EQ(editor.caret(), (HexPosition{1, HexColumn::hex, 0}));
+}
+
+bool caretRowShown(const HexEditor& editor) {
+  const qsizetype row = editor.hexLayout().rowOf(editor.caret().offset);
+  const int rows = editor.viewport()->height() / editor.hexLayout().cell().lineHeight;
+  return row >= editor.firstVisibleRow() && row < editor.firstVisibleRow() + rows;
+}
+
+// An edit that adds a row makes the scroll bars appear; the rows they take must not hide the
+// caret.
+TEST_F(Editor, TheCaretStaysInSightWhenAnEditBringsTheScrollBars) {
+  editor.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+  const int rows = editor.viewport()->height() / editor.hexLayout().cell().lineHeight;
+  document.load(QByteArray(qsizetype{rows} * 16, '\0'));
+  ASSERT_FALSE(editor.verticalScrollBar()->isVisible());
+  press(editor, Qt::Key_Insert);
+  press(editor, Qt::Key_End, Qt::ControlModifier);
+  QTest::keyClicks(&editor, "1");
+  EXPECT_TRUE(caretRowShown(editor));
+}
+
+TEST_F(Editor, OpeningTheFindBarKeepsTheCaretInSight) {
+  editor.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+  document.load(QByteArray(4096, '\0'));
+  const int rows = editor.viewport()->height() / editor.hexLayout().cell().lineHeight;
+  for (int i = 1; i < rows; ++i) press(editor, Qt::Key_Down);
+  ASSERT_TRUE(caretRowShown(editor));
+  press(editor, Qt::Key_F, Qt::ControlModifier);
+  EXPECT_TRUE(caretRowShown(editor));
 }
 
 TEST_F(Editor, OverwriteAtTheLastByteStaysOnIt) {
@@ -349,7 +412,9 @@ TEST_P(CharacterColumn, ShowsBytesUntranslatedAndControlsAsADot) {
 
 INSTANTIATE_TEST_SUITE_P(Bytes, CharacterColumn,
                          testing::Values(ShownCase{0x00, u'.'}, ShownCase{0x1F, u'.'},
-                                         ShownCase{0x20, u' '}, ShownCase{0x7F, u'\u007F'},
+                                         ShownCase{0x20, u' '}, ShownCase{0x7E, u'~'},
+                                         ShownCase{0x7F, u'.'}, ShownCase{0x80, u'.'},
+                                         ShownCase{0x9F, u'.'}, ShownCase{0xA0, u'\u00A0'},
                                          ShownCase{0xC0, u'\u00C0'}, ShownCase{0xFF, u'\u00FF'}));
 
 }  // namespace

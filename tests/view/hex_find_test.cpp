@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <optional>
 #include <vector>
 
 #include "support/qt_printers.h"
@@ -12,6 +13,7 @@
 #include "view/hex_editor.h"
 #include "view/hex_editor_texts.h"
 #include "view/hex_find_bar.h"
+#include "view/hex_search.h"
 
 namespace {
 
@@ -112,6 +114,13 @@ INSTANTIATE_TEST_SUITE_P(
                  40,
                  4,
                  text(view::hextext::wrappedToEnd)},
+        FindCase{"ShiftF3WrapsToAZeroByteAmongTheBytesOnly",
+                 true,
+                 "00",
+                 {{Qt::Key_Return, none}, {Qt::Key_F3, shift}},
+                 63,
+                 1,
+                 text(view::hextext::wrappedToEnd)},
         FindCase{"HexAcrossARow", true, "0xAA bb", {{Qt::Key_Return, none}}, 15, 2, {}},
         FindCase{"TextIsCaseSensitive",
                  false,
@@ -134,6 +143,34 @@ INSTANTIATE_TEST_SUITE_P(
                  0,
                  0,
                  text(view::hextext::badHexPattern)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct SearchCase {
+  const char* name;
+  QByteArray bytes;
+  qsizetype from;
+  std::optional<view::FindResult> expected;
+  friend void PrintTo(const SearchCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class BackwardSearch : public testing::TestWithParam<SearchCase> {};
+
+// A zero byte is searched among the bytes, never matched against what ends them.
+TEST_P(BackwardSearch, FindsOnlyBytesOfTheImage) {
+  const SearchCase& c = GetParam();
+  EXPECT_EQ(view::findWrapping(c.bytes, QByteArray(1, '\0'), c.from, view::FindDirection::backward),
+            c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ZeroByte, BackwardSearch,
+    testing::Values(SearchCase{"NoneInAnImageOfFF", QByteArray(16, '\xFF'), 5, std::nullopt},
+                    SearchCase{"NoneWrappingFromTheStart", QByteArray(16, '\xFF'), -1,
+                               std::nullopt},
+                    SearchCase{"OneBeforeTheCaret", QByteArray("\x00\xFF\xFF\xFF", 4), 3,
+                               view::FindResult{0, false}},
+                    SearchCase{"OneAfterTheCaretAfterWrapping", QByteArray("\xFF\xFF\x00\xFF", 4),
+                               1, view::FindResult{2, true}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Finding, F3InTheViewFindsAgainAfterTheBarIsClosed) {

@@ -1,0 +1,30 @@
+#include "checksum_tooltip.h"
+
+#include <QEvent>
+#include <QWidget>
+#include <utility>
+
+#include "files/content_digest.h"
+#include "ui_texts.h"
+
+ChecksumToolTip::ChecksumToolTip(QWidget& panel, ImageSource image, CountSource changedBytes)
+    : QObject(&panel),
+      panel_(panel),
+      image_(std::move(image)),
+      changedBytes_(std::move(changedBytes)) {
+  panel.installEventFilter(this);
+}
+
+QString ChecksumToolTip::text(std::span<const std::uint8_t> image, qsizetype changedBytes) {
+  const files::ContentDigest digest = files::contentDigest(image);
+  return QString::fromUtf8(ui::checksumToolTipText)
+      .arg(digest.crc32Hex(), digest.sha256Hex())
+      .arg(changedBytes);
+}
+
+// Sets the text just before the label shows it in its own way.
+bool ChecksumToolTip::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &panel_ && event->type() == QEvent::ToolTip)
+    panel_.setToolTip(text(image_(), changedBytes_()));
+  return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+class QSettings;
+
+// Where the image file dialogs open. The program's own folder while the user may write
+// there, as for a program kept beside its files; otherwise, as for an installed one, the
+// folder of the last file loaded or saved, remembered across runs, else the home folder.
+[[nodiscard]] QString imageDialogFolder(const QString& programFolder, const QSettings& settings);
+[[nodiscard]] QString imageDialogFolder();
+
+// Notes the folder of a file just loaded or saved.
+void rememberImageFolder(const QString& fileName, QSettings& settings);
+void rememberImageFolder(const QString& fileName);

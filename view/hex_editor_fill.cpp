@@ -1,0 +1,50 @@
+// Filling the selection with a byte or a repeated pattern, and walking the changed bytes.
+#include <algorithm>
+
+#include "hex_document.h"
+#include "hex_editor.h"
+#include "hex_editor_texts.h"
+#include "hex_fill_dialog.h"
+
+namespace view {
+
+void HexEditor::fill() {
+  if (selection().isEmpty()) return;
+  if (document_.isLocked()) return say(hextext::lockedNoEdit);
+  if (!fillDialog_) {
+    fillDialog_ = new HexFillDialog(this);
+    connect(fillDialog_, &HexFillDialog::chosen, this, &HexEditor::fillWith);
+  }
+  fillDialog_->ask();
+}
+
+// The pattern starts again at the selection's first byte; its last repeat may be cut short.
+void HexEditor::fillWith(const QByteArray& pattern) {
+  const ByteRange range = selection();
+  if (range.isEmpty() || pattern.isEmpty()) return;
+  if (document_.isLocked()) return say(hextext::lockedNoEdit);
+  QByteArray bytes(range.size(), Qt::Uninitialized);
+  for (qsizetype at = 0; at < bytes.size(); at += pattern.size())
+    std::copy_n(pattern.begin(), std::min(pattern.size(), bytes.size() - at), bytes.begin() + at);
+  document_.overwriteRange(range.start, std::move(bytes));
+}
+
+HexFillDialog* HexEditor::fillDialog() const { return fillDialog_; }
+
+void HexEditor::nextDifference() {
+  const ByteRange selected = selection();
+  const qsizetype from = selected.isEmpty() ? caret_.offset + 1 : selected.end;
+  const auto run = document_.markedRunFrom(from, FindDirection::forward);
+  if (!run) return say(hextext::noNextDifference);
+  select(run->first, run->second);
+}
+
+void HexEditor::previousDifference() {
+  const ByteRange selected = selection();
+  const qsizetype from = (selected.isEmpty() ? caret_.offset : selected.start) - 1;
+  const auto run = document_.markedRunFrom(from, FindDirection::backward);
+  if (!run) return say(hextext::noPreviousDifference);
+  select(run->first, run->second);
+}
+
+}  // namespace view
