@@ -20,6 +20,7 @@ declare -A russian=(
   [EXIT STATUS]="КОД ВЫХОДА"
   [EXAMPLES]="ПРИМЕРЫ"
   [SEE ALSO]="СМОТРИТЕ ТАКЖЕ"
+  [The hex view]="Шестнадцатеричный вид"
   [The demo]="Демонстрация"
   [Backups]="Резервные копии"
 )
