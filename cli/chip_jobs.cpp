@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <exception>
 
 #include "chip/checksum.h"
 #include "chip/hex_text.h"
@@ -151,6 +152,26 @@ JobResult runJob(TracedChannel& channel, const JobOrder& order, ProgressSink& pr
   }
   result.elapsed = std::chrono::steady_clock::now() - start;
   return result;
+}
+
+JobResult runJobCaught(TracedChannel& channel, const JobOrder& order,
+                       ProgressSink& progress) noexcept {
+  const auto failed = [&](const QString& what) {
+    JobResult result;
+    result.code = ExitCode::deviceError;
+    // The exchange under way when it threw is the one numbered by those finished.
+    result.error = QCoreApplication::translate("pelnovo-cli", "exchange %1 stopped: %2")
+                       .arg(channel.exchanges())
+                       .arg(what);
+    return result;
+  };
+  try {
+    return runJob(channel, order, progress);
+  } catch (const std::exception& error) {
+    return failed(QString::fromLocal8Bit(error.what()));
+  } catch (...) {
+    return failed(QCoreApplication::translate("pelnovo-cli", "unknown error"));
+  }
 }
 
 chip::ChipTarget targetOf(const JobOrder& order) {

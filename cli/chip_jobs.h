@@ -61,6 +61,10 @@ class ProgressSink {
 
 [[nodiscard]] JobResult runJob(TracedChannel& channel, const JobOrder& order,
                                ProgressSink& progress);
+// runJob for a programmer's own thread: whatever it throws ends that programmer's job as a
+// device error instead of the whole process.
+[[nodiscard]] JobResult runJobCaught(TracedChannel& channel, const JobOrder& order,
+                                     ProgressSink& progress) noexcept;
 
 // --- shared by the jobs -------------------------------------------------------------------
 

@@ -173,7 +173,7 @@ void Session::openAndRun(const std::vector<hidlink::HidDeviceInfo>& chosen) {
     if (!channels[i]) continue;
     ProgressSink& progress = console_.task();
     threads.emplace_back([this, &channels, &order, &progress, i] {
-      outcomes_[i].result = runJob(*channels[i], order, progress);
+      outcomes_[i].result = runJobCaught(*channels[i], order, progress);
     });
   }
   for (std::thread& thread : threads) thread.join();

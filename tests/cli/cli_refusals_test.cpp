@@ -30,6 +30,8 @@ TEST_P(Lines, EndAsTheRowSays) {
   const QByteArray start = row.start == Start::blank ? blank(256) : randomImage(256, 7);
   writeFile("chip.bin", start);
   writeFile("image.bin", randomImage(256, 7));
+  // Two bytes from 0xFFFFFFFF: the second lies past the last address any file may name.
+  writeFile("wide.hex", ":02000004FFFFFC\n:02FFFF00AABB9B\n:00000001FF\n");
   const Run result = run(row.arguments);
 
   EXPECT_EQ(result.exitCode, row.exitCode) << result.err.toStdString();
@@ -101,6 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
                 QStringList{"-c", "24C02", "--programmer", "sim:chip.bin,lose-write", "erase"}, 1,
                 "after the erase, blank check: not blank: 0x", "not blank: 0x", "differing bytes",
                 false},
+        LineRow{"AddressPastTheLastOne", Start::blank, sim + QStringList{"write", "wide.hex"}, 3,
+                "address 0x100000000 is past the last address 0xFFFFFFFF", "", "", true},
         LineRow{"DoubleDashEndsTheOptions", Start::blank,
                 sim + QStringList{"read", "--", "-dash.bin"}, 0, "",
                 "read 256 bytes into -dash.bin", "", true}),
