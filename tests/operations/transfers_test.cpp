@@ -94,23 +94,21 @@ TEST_P(OutOfRange, IsAFailureBeforeAnyExchange) {
   const chip::ChipType& type = chip::chipCatalogue[row.chipIndex];
   ProgrammerOnBus device;
   device.plug(type, 0, {});
-  const chip::ChipTarget target{type.family, static_cast<std::size_t>(type.capacity), 0xA0};
-  const std::vector<std::uint8_t> image(row.imageBytes, 0x5A);
-  std::size_t delivered = 0;
-  const auto count = [&](std::size_t, std::span<const std::uint8_t>) {
-    ++delivered;
-    return true;
-  };
-  auto channel = device.open();
+  bool delivered = false;
+  const auto sink = [&](std::size_t, std::span<const std::uint8_t>) { return delivered = true; };
+  const chip::ChipTarget chip{type.family, static_cast<std::size_t>(type.capacity), 0xA0};
 
-  const chip::TransferResult result =
-      row.transfer == Transfer::read
-          ? chip::readBlocks(*channel, target, row.indices, 50ms, count)
-          : chip::writePages(*channel, target, image, row.indices, 50ms, count);
+  const chip::TransferResult result = [&] {
+    auto channel = device.open();
+    if (row.transfer == Transfer::read)
+      return chip::readBlocks(*channel, chip, row.indices, 50ms, sink);
+    return chip::writePages(*channel, chip, std::vector<std::uint8_t>(row.imageBytes), row.indices,
+                            50ms, sink);
+  }();
 
   EXPECT_EQ(result.outOfRange, std::optional<std::size_t>(row.expected));
   EXPECT_FALSE(result.complete());
-  EXPECT_EQ(delivered, 0U);
+  EXPECT_FALSE(delivered);
   EXPECT_TRUE(device.requests().empty());
 }
 
