@@ -9,9 +9,8 @@ namespace chip {
 // Runs after every keystroke in the hex view. Summing in fixed 256-byte blocks (every chip size
 // is a multiple) lets the compiler vectorise the inner loop: ten times faster than one plain
 // pass over 64 KiB.
-std::uint32_t ImageChecksum(const ImageStore& store) {
+std::uint32_t byteSum(std::span<const std::uint8_t> bytes) {
   constexpr std::size_t blockBytes = 256;
-  const auto bytes = store.editInUse();
   const std::size_t wholeBlocks = bytes.size() / blockBytes * blockBytes;
   std::uint32_t sum = 0;
   for (std::size_t start = 0; start < wholeBlocks; start += blockBytes) {
@@ -22,6 +21,8 @@ std::uint32_t ImageChecksum(const ImageStore& store) {
   const auto rest = bytes.subspan(wholeBlocks);
   return std::accumulate(rest.begin(), rest.end(), sum);
 }
+
+std::uint32_t ImageChecksum(const ImageStore& store) { return byteSum(store.editInUse()); }
 
 std::string checksumText(std::uint32_t checksum) { return checksumPrefix + hexText(checksum, 6); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "images.h"
@@ -9,7 +10,11 @@ namespace chip {
 
 inline constexpr char checksumPrefix[] = "КС: ";
 
-// Byte sum of the image in use; at most 65536 * 255, so it never wraps and fits six hex digits.
+// The plain sum of the bytes, as the programmer sums a chip. Up to 64 KiB it never wraps and
+// fits six hex digits.
+[[nodiscard]] std::uint32_t byteSum(std::span<const std::uint8_t> bytes);
+
+// Byte sum of the image in use.
 [[nodiscard]] std::uint32_t ImageChecksum(const ImageStore& store);
 
 // The status bar's form of a checksum: the prefix and six uppercase hex digits.

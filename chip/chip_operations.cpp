@@ -109,11 +109,12 @@ bool ChipOperations::sendPages(ReportChannel& channel, std::uint8_t family, bool
 
 void ChipOperations::MakeDiff(std::size_t pageSize) {
   std::ranges::fill(images_.PageDirtyMap, 0);
-  const std::size_t pages = std::min(capacity() / pageSize, images_.PageDirtyMap.size());
-  for (std::size_t page = 0; page < pages; ++page)
-    images_.PageDirtyMap[page] =
-        images_.chipImageKnown ? pageDiffers(images_.ChipImage, images_.EditImage, pageSize, page)
-                               : 1;
+  const std::size_t inUse = std::min(capacity(), images_.PageDirtyMap.size() * pageSize);
+  const std::vector<std::size_t> dirty =
+      images_.chipImageKnown ? differingPages(std::span(images_.ChipImage).first(inUse),
+                                              std::span(images_.EditImage).first(inUse), pageSize)
+                             : allIndices(inUse / pageSize);
+  for (const std::size_t page : dirty) images_.PageDirtyMap[page] = 1;
 }
 
 std::uint8_t ChipOperations::PageDirty(std::size_t page) const {

@@ -21,14 +21,30 @@ std::vector<std::size_t> allIndices(std::size_t count) {
   return indices;
 }
 
+namespace {
+
+bool pageDiffers(std::span<const std::uint8_t> current, std::span<const std::uint8_t> wanted,
+                 std::size_t pageBytes, std::size_t page) {
+  const std::size_t offset = page * pageBytes;
+  return !std::ranges::equal(current.subspan(offset, pageBytes), wanted.subspan(offset, pageBytes));
+}
+
+std::optional<std::size_t> firstAtOrPast(std::span<const std::size_t> indices, std::size_t limit) {
+  const auto found = std::ranges::find_if(indices, [&](std::size_t i) { return i >= limit; });
+  return found == indices.end() ? std::nullopt : std::optional(*found);
+}
+
+}  // namespace
+
 TransferResult readBlocks(ReportChannel& channel, const ChipTarget& target,
                           std::span<const std::size_t> blocks,
                           std::chrono::milliseconds answerTimeout, const BlockSink& sink) {
   TransferResult result;
+  result.outOfRange = firstAtOrPast(blocks, blockCount(target));
+  if (result.outOfRange) return result;
   ProgrammerReport report{};
   for (const std::size_t block : blocks) {
     const std::size_t address = block * blockBytes;
-    if (block >= blockCount(target)) continue;  // never address past the chip
     setReadRequest(report, target.family, target.deviceSelect, static_cast<std::uint16_t>(address));
     const Verdict verdict = judgeReadAnswer(report, channel.exchange(report, answerTimeout));
     if (verdict != Verdict::answered) {
@@ -47,13 +63,14 @@ TransferResult readBlocks(ReportChannel& channel, const ChipTarget& target,
 TransferResult writePages(ReportChannel& channel, const ChipTarget& target,
                           std::span<const std::uint8_t> image, std::span<const std::size_t> pages,
                           std::chrono::milliseconds answerTimeout, const PageSink& sink) {
-  TransferResult result;
   const std::size_t size = pageBytes(target.family);
+  TransferResult result;
+  result.outOfRange = firstAtOrPast(pages, std::min(pageCount(target), image.size() / size));
+  if (result.outOfRange) return result;
   const std::uint8_t code = writeCode(target.family);
   ProgrammerReport report{};
   for (const std::size_t page : pages) {
     const std::size_t address = page * size;
-    if (page >= pageCount(target) || address + size > image.size()) continue;
     const auto data = image.subspan(address, size);
     setWriteRequest(report, target.family, target.deviceSelect, static_cast<std::uint16_t>(address),
                     data);
@@ -90,12 +107,6 @@ ChecksumResult chipChecksum(ReportChannel& channel, std::uint8_t code, std::uint
   ChecksumResult result{judgeChecksumAnswer(report, bytesRead), 0};
   if (result.verdict == Verdict::answered) result.checksum = decodeChecksum(report);
   return result;
-}
-
-bool pageDiffers(std::span<const std::uint8_t> current, std::span<const std::uint8_t> wanted,
-                 std::size_t pageBytes, std::size_t page) {
-  const std::size_t offset = page * pageBytes;
-  return !std::ranges::equal(current.subspan(offset, pageBytes), wanted.subspan(offset, pageBytes));
 }
 
 std::vector<std::size_t> differingPages(std::span<const std::uint8_t> current,

@@ -36,8 +36,11 @@ struct TransferFailure {
 struct TransferResult {
   std::size_t answered = 0;  // exchanges whose answer passed its test
   std::optional<TransferFailure> failure;
+  // The first block or page index past the chip (or past the image given): the whole transfer
+  // is refused before its first exchange, since a plan naming such an index is wrong.
+  std::optional<std::size_t> outOfRange;
   bool stopped = false;  // the caller's sink asked to stop
-  [[nodiscard]] bool complete() const { return !failure && !stopped; }
+  [[nodiscard]] bool complete() const { return !failure && !outOfRange && !stopped; }
 };
 
 // Called after each answered read with the block's address and bytes; false stops the read.
@@ -50,12 +53,13 @@ using PageSink = std::function<bool(std::size_t page, std::span<const std::uint8
 // Every index from 0 to count - 1.
 [[nodiscard]] std::vector<std::size_t> allIndices(std::size_t count);
 
-// Reads the named 32-byte blocks in the order given.
+// Reads the named 32-byte blocks in the order given; nothing when one lies past the chip.
 [[nodiscard]] TransferResult readBlocks(ReportChannel& channel, const ChipTarget& target,
                                         std::span<const std::size_t> blocks,
                                         std::chrono::milliseconds answerTimeout,
                                         const BlockSink& sink);
-// Writes the named pages of `image` (at least the chip's bytes in use) in the order given.
+// Writes the named pages of `image` in the order given; nothing when one lies past the chip
+// or past the image.
 [[nodiscard]] TransferResult writePages(ReportChannel& channel, const ChipTarget& target,
                                         std::span<const std::uint8_t> image,
                                         std::span<const std::size_t> pages,
@@ -79,11 +83,8 @@ struct ChecksumResult {
                                           std::uint8_t deviceSelect, std::int32_t capacity,
                                           std::chrono::milliseconds answerTimeout);
 
-// Whether page `page` of `pageBytes` differs between the two images.
-[[nodiscard]] bool pageDiffers(std::span<const std::uint8_t> current,
-                               std::span<const std::uint8_t> wanted, std::size_t pageBytes,
-                               std::size_t page);
-// The pages of `pageBytes` where the two images differ, ascending; both cover the same bytes.
+// The pages of `pageBytes` where the two images differ, ascending: what a write that sends only
+// changes sends. Both images cover the same bytes.
 [[nodiscard]] std::vector<std::size_t> differingPages(std::span<const std::uint8_t> current,
                                                       std::span<const std::uint8_t> wanted,
                                                       std::size_t pageBytes);

@@ -2,8 +2,9 @@
 
 #include <QCoreApplication>
 #include <algorithm>
-#include <numeric>
+#include <exception>
 
+#include "chip/checksum.h"
 #include "chip/hex_text.h"
 #include "chip/report_protocol.h"
 
@@ -29,11 +30,17 @@ QString verdictName(chip::Verdict verdict) {
   return {};
 }
 
-void failWholeChip(chip::Verdict verdict, const TracedChannel& channel, JobResult& result) {
+void failWholeChip(const QString& what, chip::Verdict verdict, const TracedChannel& channel,
+                   JobResult& result) {
   result.code = ExitCode::deviceError;
-  result.error = QCoreApplication::translate("pelnovo-cli", "exchange %1: %2")
+  result.error = QCoreApplication::translate("pelnovo-cli", "%1 (exchange %2): %3")
+                     .arg(what)
                      .arg(channel.exchanges() - 1)
                      .arg(verdictName(verdict));
+}
+
+QString hex(std::uint32_t value, int digits) {
+  return QString::fromStdString(chip::hexText(value, digits));
 }
 
 std::size_t capacityOf(const JobOrder& order) {
@@ -73,38 +80,47 @@ JobResult verifyJob(TracedChannel& channel, const JobOrder& order, ProgressSink&
 
 JobResult blankJob(TracedChannel& channel, const JobOrder& order, ProgressSink& progress) {
   JobResult result;
-  progress.begin(QCoreApplication::translate("pelnovo-cli", "blank check"), 0);
+  const QString what = QCoreApplication::translate("pelnovo-cli", "blank check");
+  progress.begin(what, 0);
   const auto answer =
       chip::blankCheck(channel, chip::blankCheckCode(order.type->family), order.deviceSelect,
                        order.type->capacity, order.timeouts.wholeChip);
   if (answer.verdict != chip::Verdict::answered) {
-    failWholeChip(answer.verdict, channel, result);
+    failWholeChip(what, answer.verdict, channel, result);
     return result;
   }
   result.blank = answer.record;
-  if (answer.record.status != chip::blankStatus) result.code = ExitCode::differs;
+  if (answer.record.status != chip::blankStatus) {
+    result.code = ExitCode::differs;
+    result.error = QCoreApplication::translate("pelnovo-cli", "%1: not blank: 0x%2 at 0x%3")
+                       .arg(what, hex(answer.record.value, 2), hex(answer.record.address, 4));
+  }
   return result;
 }
 
 std::uint32_t fileChecksum(const JobOrder& order) {
-  const Overlay image = overlay(*order.file, capacityOf(order), chip::clearedByte);
-  return std::accumulate(image.bytes.begin(), image.bytes.end(), std::uint32_t{0});
+  return chip::byteSum(overlay(*order.file, capacityOf(order), chip::clearedByte).bytes);
 }
 
 JobResult checksumJob(TracedChannel& channel, const JobOrder& order, ProgressSink& progress) {
   JobResult result;
-  progress.begin(QCoreApplication::translate("pelnovo-cli", "checksum"), 0);
+  const QString what = QCoreApplication::translate("pelnovo-cli", "checksum");
+  progress.begin(what, 0);
   const auto answer =
       chip::chipChecksum(channel, chip::checksumCode(order.type->family), order.deviceSelect,
                          order.type->capacity, order.timeouts.wholeChip);
   if (answer.verdict != chip::Verdict::answered) {
-    failWholeChip(answer.verdict, channel, result);
+    failWholeChip(what, answer.verdict, channel, result);
     return result;
   }
   result.chipChecksum = answer.checksum;
   if (order.file != nullptr) {
     result.fileChecksum = fileChecksum(order);
-    if (*result.fileChecksum != answer.checksum) result.code = ExitCode::differs;
+    if (*result.fileChecksum != answer.checksum) {
+      result.code = ExitCode::differs;
+      result.error = QCoreApplication::translate("pelnovo-cli", "%1: chip %2, file %3: differ")
+                         .arg(what, hex(answer.checksum, 6), hex(*result.fileChecksum, 6));
+    }
   }
   return result;
 }
@@ -136,6 +152,26 @@ JobResult runJob(TracedChannel& channel, const JobOrder& order, ProgressSink& pr
   }
   result.elapsed = std::chrono::steady_clock::now() - start;
   return result;
+}
+
+JobResult runJobCaught(TracedChannel& channel, const JobOrder& order,
+                       ProgressSink& progress) noexcept {
+  const auto failed = [&](const QString& what) {
+    JobResult result;
+    result.code = ExitCode::deviceError;
+    // The exchange under way when it threw is the one numbered by those finished.
+    result.error = QCoreApplication::translate("pelnovo-cli", "exchange %1 stopped: %2")
+                       .arg(channel.exchanges())
+                       .arg(what);
+    return result;
+  };
+  try {
+    return runJob(channel, order, progress);
+  } catch (const std::exception& error) {
+    return failed(QString::fromLocal8Bit(error.what()));
+  } catch (...) {
+    return failed(QCoreApplication::translate("pelnovo-cli", "unknown error"));
+  }
 }
 
 chip::ChipTarget targetOf(const JobOrder& order) {
@@ -184,6 +220,7 @@ bool readInto(const QString& phase, TracedChannel& channel, const chip::ChipTarg
   if (transfer.failure)
     failTransfer(*transfer.failure, channel, QCoreApplication::translate("pelnovo-cli", "read"),
                  result);
+  if (transfer.outOfRange) failOutOfRange(*transfer.outOfRange, result);
   return transfer.complete();
 }
 
@@ -196,6 +233,14 @@ void failTransfer(const chip::TransferFailure& failure, const TracedChannel& cha
                          chip::hexText(static_cast<std::uint32_t>(failure.address), 4)))
                      .arg(channel.exchanges() - 1)
                      .arg(verdictName(failure.verdict));
+}
+
+void failOutOfRange(std::size_t index, JobResult& result) {
+  result.code = ExitCode::fileError;
+  result.error = QCoreApplication::translate("pelnovo-cli",
+                                             "block or page %1 lies past the chip; "
+                                             "nothing was sent")
+                     .arg(index);
 }
 
 void noteDifference(std::size_t address, std::uint8_t chip, std::uint8_t file, JobResult& result) {

@@ -10,8 +10,8 @@
 #include "chip/answer_timeouts.h"
 #include "chip/chip_catalogue.h"
 #include "chip/chip_transfers.h"
-#include "formats/image_formats.h"
 #include "exit_codes.h"
+#include "formats/image_formats.h"
 #include "options.h"
 #include "traced_channel.h"
 
@@ -61,6 +61,10 @@ class ProgressSink {
 
 [[nodiscard]] JobResult runJob(TracedChannel& channel, const JobOrder& order,
                                ProgressSink& progress);
+// runJob for a programmer's own thread: whatever it throws ends that programmer's job as a
+// device error instead of the whole process.
+[[nodiscard]] JobResult runJobCaught(TracedChannel& channel, const JobOrder& order,
+                                     ProgressSink& progress) noexcept;
 
 // --- shared by the jobs -------------------------------------------------------------------
 
@@ -84,6 +88,8 @@ struct Overlay {
 // Records a device error for the failed exchange of `what` ("read", "page write").
 void failTransfer(const chip::TransferFailure& failure, const TracedChannel& channel,
                   const QString& what, JobResult& result);
+// Records that a transfer named a block or page past the chip and sent nothing.
+void failOutOfRange(std::size_t index, JobResult& result);
 void noteDifference(std::size_t address, std::uint8_t chip, std::uint8_t file, JobResult& result);
 
 [[nodiscard]] JobResult runWriteJob(TracedChannel& channel, const JobOrder& order,

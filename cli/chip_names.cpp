@@ -1,6 +1,7 @@
 #include "chip_names.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 namespace cli {
 
@@ -11,21 +12,6 @@ QString folded(QString name) {
   name = name.trimmed().toUpper();
   name.replace(QChar(0x0421), QLatin1Char('C'));
   return name;
-}
-
-// The block bits a small chip takes from the select byte: A0 first, then A1.
-int blockBits(const chip::ChipType& type) {
-  if (type.family != chip::SmallFamily) return 0;
-  switch (type.capacity) {
-    case 512:
-      return 1;
-    case 1024:
-      return 2;
-    case 2048:
-      return 3;
-    default:
-      return 0;
-  }
 }
 
 }  // namespace
@@ -44,8 +30,14 @@ QString chipName(const chip::ChipType& type) {
       QString::fromUtf8(type.caption.data(), static_cast<qsizetype>(type.caption.size())));
 }
 
+QString chipNameList() {
+  QStringList names;
+  for (const chip::ChipType& type : chip::chipCatalogue) names << chipName(type);
+  return names.join(QStringLiteral(", "));
+}
+
 QString pinRefusal(const chip::ChipType& type, bool a0, bool a1) {
-  const int bits = blockBits(type);
+  const int bits = type.blockBits;
   const bool refuseA0 = a0 && bits >= 1;
   const bool refuseA1 = a1 && bits >= 2;
   if (!refuseA0 && !refuseA1) return {};

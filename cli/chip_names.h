@@ -10,6 +10,8 @@ namespace cli {
 [[nodiscard]] const chip::ChipType* chipTypeFromName(const QString& name);
 // The name as the command line prints it, with a Latin C ("24C32").
 [[nodiscard]] QString chipName(const chip::ChipType& type);
+// Every chip the catalogue knows, by that name, comma-separated.
+[[nodiscard]] QString chipNameList();
 // Why the pins cannot be set on this chip type (its select bits there are block bits); empty
 // when they can.
 [[nodiscard]] QString pinRefusal(const chip::ChipType& type, bool a0, bool a1);

@@ -10,12 +10,14 @@
 
 #include "chip/report_protocol.h"
 #include "chip_names.h"
+#include "command_table.h"
 #include "console.h"
 #include "device_list.h"
 #include "file_messages.h"
 #include "image_files.h"
 #include "link/hid_report_channel.h"
 #include "link/hidapi_backend.h"
+#include "output_check.h"
 #include "programmers.h"
 #include "result_output.h"
 #include "sim_rig.h"
@@ -72,7 +74,7 @@ ExitCode Session::run() {
   ExitCode code = setUpBackend();
   if (code == ExitCode::success && options_.command == Command::list) {
     const DeviceListing listing = listProgrammers(*backend_);
-    if (!options_.json && !options_.quiet)
+    if (!options_.json)
       for (const QString& line : listing.lines) console_.out(line);
     listed_ = listing.json;
     if (listing.count == 0)
@@ -98,7 +100,9 @@ ExitCode Session::setUpBackend() {
     setups.push_back(std::get<SimSetup>(std::move(parsed)));
   }
   const std::uint8_t pins = (options_.a0 ? 1 : 0) | (options_.a1 ? 2 : 0);
-  auto rig = SimRig::create(setups, options_.chip, pins);
+  // Listing names the programmers; it leaves their chip files alone.
+  const chip::ChipType* type = options_.command == Command::list ? nullptr : options_.chip;
+  auto rig = SimRig::create(setups, type, pins);
   if (const auto* error = std::get_if<QString>(&rig)) return fail(ExitCode::fileError, *error);
   rig_ = std::get<std::unique_ptr<SimRig>>(std::move(rig));
   backend_ = &rig_->backend();
@@ -168,7 +172,7 @@ void Session::openAndRun(const std::vector<hidlink::HidDeviceInfo>& chosen) {
     if (!channels[i]) continue;
     ProgressSink& progress = console_.task();
     threads.emplace_back([this, &channels, &order, &progress, i] {
-      outcomes_[i].result = runJob(*channels[i], order, progress);
+      outcomes_[i].result = runJobCaught(*channels[i], order, progress);
     });
   }
   for (std::thread& thread : threads) thread.join();
@@ -203,10 +207,11 @@ void Session::report() {
     const JobResult& result = outcome.result;
     if (!result.error.isEmpty())
       console_.err(QStringLiteral("pelnovo-cli: ") + outcome.name + ": " + result.error);
-    if (options_.json || options_.quiet) continue;
+    if (options_.json) continue;
+    // Quiet keeps the answer to a question (the checksum asked for), not the chatter.
+    if (options_.quiet && options_.command != Command::checksum) continue;
     // A failed write or erase still tells what it confirmed before the failure.
-    if (options_.command != Command::blank && options_.command != Command::checksum)
-      console_.err(prefixed(outcome, summaryLine(result)));
+    if (!options_.quiet) console_.err(prefixed(outcome, summaryLine(result)));
     // Standard output may carry the image itself.
     const bool imageOnOut =
         options_.command == Command::read && options_.file == QLatin1String("-");
@@ -222,7 +227,7 @@ void Session::report() {
 }
 
 void Session::printJson(ExitCode code) {
-  QJsonObject json{{"command", commandName(options_.command)},
+  QJsonObject json{{"command", QLatin1String(commandRow(options_.command).jsonName)},
                    {"exitCode", static_cast<int>(code)}};
   if (options_.chip != nullptr) json["chip"] = chipName(*options_.chip);
   if (!error_.isEmpty()) json["error"] = error_;
@@ -236,18 +241,31 @@ void Session::printJson(ExitCode code) {
   print(stdout, QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Indented)).trimmed());
 }
 
+// A command line that runs nothing, as the one JSON document --json promises.
+QString refusalJson(const ParsedCommandLine& parsed) {
+  QJsonObject json{{"exitCode", static_cast<int>(parsed.code)}};
+  json[parsed.code == ExitCode::success ? "text" : "error"] = parsed.text.trimmed();
+  return QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Indented)).trimmed();
+}
+
 }  // namespace
 
 int run(const QStringList& arguments) {
   ParsedCommandLine parsed = parseCommandLine(arguments);
-  if (!parsed.options) {
-    const bool failed = parsed.code != ExitCode::success;
-    print(failed ? stderr : stdout,
-          (failed ? QStringLiteral("pelnovo-cli: ") : QString()) + parsed.text.trimmed());
-    return static_cast<int>(parsed.code);
+  ExitCode code = parsed.code;
+  if (parsed.options) {
+    Session session(std::move(*parsed.options));
+    code = session.run();
+  } else if (parsed.json) {
+    print(stdout, refusalJson(parsed));
+  } else {
+    if (parsed.code == ExitCode::success)
+      print(stdout, parsed.text.trimmed());
+    else
+      print(stderr, QStringLiteral("pelnovo-cli: ") + parsed.text.trimmed() + '\n' +
+                        QCoreApplication::translate("pelnovo-cli", "Try --help."));
   }
-  Session session(std::move(*parsed.options));
-  return static_cast<int>(session.run());
+  return static_cast<int>(checkedOutput(code));
 }
 
 }  // namespace cli

@@ -2,59 +2,39 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <array>
+#include <algorithm>
 #include <utility>
 
 #include "chip_names.h"
+#include "command_table.h"
 
 namespace cli {
 
 namespace {
 
-struct CommandName {
-  const char* name;
-  Command command;
-  bool takesFile;
-  bool needsFile;
-};
-
-constexpr std::array<CommandName, 7> commandNames{{
-    {"list", Command::list, false, false},
-    {"read", Command::read, true, true},
-    {"write", Command::write, true, true},
-    {"verify", Command::verify, true, true},
-    {"erase", Command::erase, false, false},
-    {"blank", Command::blank, false, false},
-    {"checksum", Command::checksum, true, false},
-}};
-
 QString description() {
-  return QCoreApplication::translate(
-      "pelnovo-cli",
-      "Reads, writes, verifies, erases and blank-checks 24Cxx EEPROMs on Pelnovo's USB "
-      "programmer.\n\n"
-      "Commands:\n"
-      "  list             every programmer found, and whether it can be opened\n"
-      "  read FILE        the whole chip into FILE\n"
-      "  write FILE       only the pages that differ, then read back (--full, --no-verify)\n"
-      "  verify FILE      compare the chip with the file's bytes\n"
-      "  erase            every byte 0xFF (only pages not yet blank unless --full), then the\n"
-      "                   programmer's blank check\n"
-      "  blank            the programmer's blank check\n"
-      "  checksum [FILE]  the programmer's checksum, compared with FILE's when given\n\n"
-      "Virtual programmer: --programmer sim:FILE[,OPTION...] keeps the chip in FILE (created\n"
-      "blank when missing). OPTIONs: pace=real|none, and faults at exchange N (from 0; without\n"
-      "@N every exchange): no-answer@N, bad-markers@N (a page not confirmed, a bad read answer),\n"
-      "bad-copies@N, bad-status@N, unplug@N, hang@N, lose-write@N (confirmed, not kept).\n\n"
-      "Exit codes: 0 success; 1 chip differs, not blank or checksums differ; 2 usage error;\n"
-      "3 file error; 4 no programmer, cannot open, or several without --device; 5 device "
-      "error.");
+  return QCoreApplication::translate("pelnovo-cli",
+                                     "Reads, writes, verifies, erases and blank-checks 24Cxx "
+                                     "EEPROMs on Pelnovo's USB programmer.") +
+         "\n\n" + QCoreApplication::translate("pelnovo-cli", "Commands:") + '\n' + commandHelp() +
+         "\n\n" +
+         QCoreApplication::translate(
+             "pelnovo-cli",
+             "A FILE that begins with - follows --, which ends the options: read -- -dump.bin\n\n"
+             "Virtual programmer: --programmer sim:FILE[,OPTION...] keeps the chip in FILE "
+             "(created\nblank when missing). OPTIONs: pace=real|none, and faults at exchange N "
+             "(from 0; without\n@N every exchange): no-answer@N, bad-markers@N (a page not "
+             "confirmed, a bad read answer),\nbad-copies@N, bad-status@N, unplug@N, hang@N, "
+             "lose-write@N (confirmed, not kept).\n\n"
+             "Exit codes: 0 success; 1 chip differs, not blank or checksums differ; 2 usage "
+             "error;\n3 file error; 4 no programmer, cannot open, or several without --device; "
+             "5 device error.");
 }
 
 void addOptions(QCommandLineParser& parser) {
   parser.addOptions({
       {{"c", "chip"},
-       QCoreApplication::translate("pelnovo-cli", "Chip type, 24C02 to 24C512."),
+       QCoreApplication::translate("pelnovo-cli", "Chip type: %1.").arg(chipNameList()),
        QCoreApplication::translate("pelnovo-cli", "type")},
       {"a0", QCoreApplication::translate("pelnovo-cli", "The chip's A0 pin is wired high.")},
       {"a1", QCoreApplication::translate("pelnovo-cli", "The chip's A1 pin is wired high.")},
@@ -79,34 +59,67 @@ void addOptions(QCommandLineParser& parser) {
                                             "Every report sent and received, on standard error.")},
       {{"q", "quiet"}, QCoreApplication::translate("pelnovo-cli", "Only errors.")},
       {"json", QCoreApplication::translate("pelnovo-cli", "One JSON document on standard output.")},
+      {"version", QCoreApplication::translate(
+                      "pelnovo-cli", "The program's version (alone on the command line).")},
   });
-  parser.addPositionalArgument(
-      "command", QCoreApplication::translate("pelnovo-cli",
-                                             "list, read, write, verify, erase, blank, checksum"));
+  QStringList names;
+  for (const CommandRow& row : commandRows()) names << QLatin1String(row.name);
+  parser.addPositionalArgument("command", names.join(QStringLiteral(", ")));
   parser.addPositionalArgument(
       "file",
       QCoreApplication::translate("pelnovo-cli", "Image file; - for standard input or output."),
       "[FILE]");
 }
 
-ParsedCommandLine usageError(const QString& message) {
-  return {std::nullopt, ExitCode::usage,
-          message + '\n' + QCoreApplication::translate("pelnovo-cli", "Try --help.")};
+ParsedCommandLine usageError(const QString& message, bool json) {
+  return {std::nullopt, ExitCode::usage, message, json};
+}
+
+// Whether --json stands among the options of a line the parser refused.
+bool wantsJson(const QStringList& arguments) {
+  const auto end = std::ranges::find(arguments, QStringLiteral("--"));
+  return std::find(arguments.begin(), end, QStringLiteral("--json")) != end;
 }
 
 std::optional<QString> readCommand(const QStringList& positional, Options& options) {
   if (positional.isEmpty()) return QCoreApplication::translate("pelnovo-cli", "No command given.");
-  const auto found = std::ranges::find_if(
-      commandNames, [&](const CommandName& c) { return positional[0] == QLatin1String(c.name); });
-  if (found == commandNames.end())
+  const CommandRow* row = findCommand(positional[0]);
+  if (row == nullptr)
     return QCoreApplication::translate("pelnovo-cli", "Unknown command: %1").arg(positional[0]);
-  options.command = found->command;
-  if (positional.size() > (found->takesFile ? 2 : 1))
+  options.command = row->command;
+  if (positional.size() > (row->file == FileUse::none ? 1 : 2))
     return QCoreApplication::translate("pelnovo-cli", "Too many arguments for %1.")
         .arg(positional[0]);
-  if (found->needsFile && positional.size() < 2)
+  if (row->file == FileUse::required && positional.size() < 2)
     return QCoreApplication::translate("pelnovo-cli", "%1 needs a FILE.").arg(positional[0]);
-  if (positional.size() == 2) options.file = positional[1];
+  if (positional.size() == 2) {
+    // An unset shell variable gives an empty name; no file is ever meant by it.
+    if (positional[1].isEmpty())
+      return QCoreApplication::translate("pelnovo-cli", "%1: the FILE name is empty.")
+          .arg(positional[0]);
+    options.file = positional[1];
+  }
+  return std::nullopt;
+}
+
+// Options that take one value: given twice, which one was meant is unknown.
+std::optional<QString> readSingleValues(const QCommandLineParser& parser) {
+  for (const char* name : {"chip", "format"})
+    if (parser.values(name).size() > 1)
+      return QCoreApplication::translate("pelnovo-cli", "--%1 is given more than once.")
+          .arg(QLatin1String(name));
+  return std::nullopt;
+}
+
+std::optional<QString> readWriteOptions(const QCommandLineParser& parser, Options& options) {
+  options.full = parser.isSet("full");
+  options.verify = !parser.isSet("no-verify");
+  if (commandRow(options.command).writes) return std::nullopt;
+  for (const char* name : {"full", "no-verify"})
+    if (parser.isSet(name))
+      return QCoreApplication::translate("pelnovo-cli",
+                                         "--%1 applies only to write and erase, not to %2.")
+          .arg(QLatin1String(name), QLatin1String(commandRow(options.command).name));
   return std::nullopt;
 }
 
@@ -116,14 +129,11 @@ std::optional<QString> readChip(const QCommandLineParser& parser, Options& optio
   if (parser.isSet("chip")) {
     options.chip = chipTypeFromName(parser.value("chip"));
     if (options.chip == nullptr)
-      return QCoreApplication::translate(
-                 "pelnovo-cli",
-                 "Unknown chip: %1 (24C02, 24C04, 24C08, 24C16, 24C32, 24C64, 24C128, 24C256, "
-                 "24C512)")
-          .arg(parser.value("chip"));
+      return QCoreApplication::translate("pelnovo-cli", "Unknown chip: %1 (%2)")
+          .arg(parser.value("chip"), chipNameList());
     const QString refusal = pinRefusal(*options.chip, options.a0, options.a1);
     if (!refusal.isEmpty()) return refusal;
-  } else if (needsChip(options.command)) {
+  } else if (commandRow(options.command).needsChip) {
     return QCoreApplication::translate("pelnovo-cli", "--chip is required for this command.");
   }
   return std::nullopt;
@@ -133,8 +143,6 @@ std::optional<QString> readRest(const QCommandLineParser& parser, Options& optio
   options.devices = parser.values("device");
   options.all = parser.isSet("all");
   options.programmers = parser.values("programmer");
-  options.full = parser.isSet("full");
-  options.verify = !parser.isSet("no-verify");
   options.trace = parser.isSet("trace");
   options.quiet = parser.isSet("quiet");
   options.json = parser.isSet("json");
@@ -158,24 +166,32 @@ std::optional<QString> readRest(const QCommandLineParser& parser, Options& optio
 
 }  // namespace
 
-bool needsChip(Command command) { return command != Command::list; }
+bool needsChip(Command command) { return commandRow(command).needsChip; }
 
 ParsedCommandLine parseCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;
   parser.setApplicationDescription(description());
   const QCommandLineOption help = parser.addHelpOption();
-  const QCommandLineOption version = parser.addVersionOption();
   addOptions(parser);
-  if (!parser.parse(arguments)) return usageError(parser.errorText());
-  if (parser.isSet(help)) return {std::nullopt, ExitCode::success, parser.helpText()};
-  if (parser.isSet(version))
+  const bool parsed = parser.parse(arguments);
+  const bool json = parsed ? parser.isSet("json") : wantsJson(arguments);
+  if (!parsed) return usageError(parser.errorText(), json);
+  if (parser.isSet(help) || parser.isSet("help-all"))
+    return {std::nullopt, ExitCode::success, parser.helpText(), json};
+  if (parser.isSet("version")) {
+    if (arguments.size() != 2)
+      return usageError(QCoreApplication::translate("pelnovo-cli", "--version is given alone."),
+                        json);
     return {std::nullopt, ExitCode::success,
-            QCoreApplication::applicationName() + ' ' + QCoreApplication::applicationVersion()};
+            QCoreApplication::applicationName() + ' ' + QCoreApplication::applicationVersion(),
+            false};
+  }
   Options options;
-  for (const auto& step : {readCommand(parser.positionalArguments(), options),
-                           readChip(parser, options), readRest(parser, options)})
-    if (step) return usageError(*step);
-  return {std::move(options), ExitCode::success, {}};
+  for (const auto& step :
+       {readCommand(parser.positionalArguments(), options), readSingleValues(parser),
+        readChip(parser, options), readWriteOptions(parser, options), readRest(parser, options)})
+    if (step) return usageError(*step, json);
+  return {std::move(options), ExitCode::success, {}, json};
 }
 
 }  // namespace cli

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "chip/chip_catalogue.h"
-#include "formats/image_formats.h"
 #include "exit_codes.h"
+#include "formats/image_formats.h"
 
 namespace cli {
 
@@ -35,6 +35,7 @@ struct ParsedCommandLine {
   std::optional<Options> options;
   ExitCode code = ExitCode::success;
   QString text;
+  bool json = false;  // --json was asked for, even on a line that is otherwise refused
 };
 
 [[nodiscard]] ParsedCommandLine parseCommandLine(const QStringList& arguments);

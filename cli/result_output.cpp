@@ -43,6 +43,8 @@ QStringList checksumLines(const JobResult& result) {
 }
 
 QStringList writeLines(const Options& options, const JobResult& result) {
+  // An erase proves itself by the blank check, not by comparing bytes.
+  if (result.code == ExitCode::differs && result.blank) return {blankLine(*result.blank)};
   if (result.code == ExitCode::differs) return differenceLines(result);
   if (options.command == Command::erase)
     return {options.verify ? QCoreApplication::translate(
@@ -151,12 +153,6 @@ QJsonObject outcomeJson(const ProgrammerOutcome& outcome) {
   if (r.chipChecksum) json["chipChecksum"] = hex(*r.chipChecksum, 6);
   if (r.fileChecksum) json["fileChecksum"] = hex(*r.fileChecksum, 6);
   return json;
-}
-
-QString commandName(Command command) {
-  static const char* const names[] = {"list",  "read",  "write",   "verify",
-                                      "erase", "blank", "checksum"};
-  return QLatin1String(names[static_cast<int>(command)]);
 }
 
 }  // namespace cli

@@ -26,6 +26,5 @@ struct ProgrammerOutcome {
 [[nodiscard]] QString outcomeWord(ExitCode code);
 
 [[nodiscard]] QJsonObject outcomeJson(const ProgrammerOutcome& outcome);
-[[nodiscard]] QString commandName(Command command);
 
 }  // namespace cli

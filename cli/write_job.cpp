@@ -57,6 +57,7 @@ bool sendPages(TracedChannel& channel, const JobOrder& order, const std::vector<
   if (transfer.failure)
     failTransfer(*transfer.failure, channel,
                  QCoreApplication::translate("pelnovo-cli", "page write"), result);
+  if (transfer.outOfRange) failOutOfRange(*transfer.outOfRange, result);
   return transfer.complete();
 }
 
@@ -97,9 +98,7 @@ void checkErased(TracedChannel& channel, const JobOrder& order, ProgressSink& pr
   if (check.code != ExitCode::success) {
     result.code = check.code;
     result.error =
-        check.error.isEmpty()
-            ? QCoreApplication::translate("pelnovo-cli", "the chip is not blank after the erase")
-            : check.error;
+        QCoreApplication::translate("pelnovo-cli", "after the erase, %1").arg(check.error);
   }
 }
 
@@ -110,18 +109,17 @@ JobResult runWriteJob(TracedChannel& channel, const JobOrder& order, ProgressSin
   const std::size_t capacity = static_cast<std::size_t>(order.type->capacity);
   const std::size_t pageBytes = chip::pageBytes(order.type->family);
   const bool erase = order.command == Command::erase;
-  const formats::ImageData blankImage{
-      {{0, std::vector<std::uint8_t>(capacity, chip::clearedByte)}}};
+  const auto erased = std::span(chip::erasedImage()).first(capacity);
+  const formats::ImageData blankImage{{{0, {erased.begin(), erased.end()}}}};
   Overlay wanted = overlay(erase ? blankImage : *order.file, capacity, chip::clearedByte);
   const PagePlan plan = planPages(wanted, pageBytes);
 
   std::vector<std::uint8_t> current(capacity, chip::clearedByte);
   if (!learnChip(channel, order, plan, wanted, current, progress, result)) return result;
-  std::vector<std::size_t> pages = plan.touched;
-  if (!order.full)
-    std::erase_if(pages, [&](std::size_t page) {
-      return !chip::pageDiffers(current, wanted.bytes, pageBytes, page);
-    });
+  // Pages the file leaves alone hold the chip's bytes on both sides, so only touched pages
+  // can differ.
+  const std::vector<std::size_t> pages =
+      order.full ? plan.touched : chip::differingPages(current, wanted.bytes, pageBytes);
   if (!sendPages(channel, order, pages, wanted.bytes, progress, result)) return result;
   if (!order.verify) return result;
   if (erase)

@@ -15,8 +15,9 @@ std::optional<std::string> ImageBuilder::add(std::uint64_t address,
   }
   const std::uint64_t end = address + bytes.size();
   if (end > limit_) {
-    return "address " + hexNumber(std::max(address, limit_)) + " is beyond the limit of " +
-           hexNumber(limit_) + " bytes";
+    // Names the first byte past the end and the last address allowed, which never coincide.
+    return "address " + hexNumber(std::max(address, limit_)) + " is past the last address " +
+           hexNumber(limit_ - 1);
   }
   auto next = pieces_.lower_bound(address);
   if (next != pieces_.end() && next->first < end) {

@@ -38,7 +38,7 @@ namespace {
 class VirtualConnection : public hidlink::HidConnection {
  public:
   VirtualConnection(std::shared_ptr<VirtualHidBus::Device> device,
-                    std::shared_ptr<VirtualHidBus::ConnectionCount> count)
+                    std::shared_ptr<VirtualHidBus::ConnectionCounters> count)
       : device_(std::move(device)), count_(std::move(count)) {
     ++count_->opened;
   }
@@ -106,7 +106,7 @@ class VirtualConnection : public hidlink::HidConnection {
   }
 
   std::shared_ptr<VirtualHidBus::Device> device_;
-  std::shared_ptr<VirtualHidBus::ConnectionCount> count_;
+  std::shared_ptr<VirtualHidBus::ConnectionCounters> count_;
 };
 
 }  // namespace

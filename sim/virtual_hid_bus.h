@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -71,7 +72,14 @@ class VirtualHidBus : public hidlink::HidBackend {
     std::size_t opened = 0;
     std::size_t closed = 0;
   };
-  [[nodiscard]] const ConnectionCount& connections() const { return *connections_; }
+  [[nodiscard]] ConnectionCount connections() const {
+    return {connections_->opened.load(), connections_->closed.load()};
+  }
+  // Connections open and close on whichever thread runs them (one per programmer in a gang).
+  struct ConnectionCounters {
+    std::atomic<std::size_t> opened{0};
+    std::atomic<std::size_t> closed{0};
+  };
 
   struct Device;  // one plug of a device
 
@@ -85,7 +93,7 @@ class VirtualHidBus : public hidlink::HidBackend {
   std::vector<std::shared_ptr<Device>> devices_;
   std::function<void()> changeHandler_;
   unsigned nextPathNumber_ = 0;
-  std::shared_ptr<ConnectionCount> connections_ = std::make_shared<ConnectionCount>();
+  std::shared_ptr<ConnectionCounters> connections_ = std::make_shared<ConnectionCounters>();
   QObject noticeContext_;  // pending notices die with the bus
 };
 

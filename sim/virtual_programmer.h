@@ -58,7 +58,9 @@ struct LoggedExchange {
 
 // The USB programmer: its firmware on an I2C bus of 24Cxx chips, with faults on demand, an
 // optional timing model and a log of every request and answer. It knows nothing of USB: the
-// virtual HID bus hands it the requests written to its device.
+// virtual HID bus hands it the requests written to its device. Like a real one, it serves one
+// connection at a time: its log and exchange count belong to the thread driving that
+// connection, and are read by others only after it is closed.
 class VirtualProgrammer {
  public:
   [[nodiscard]] I2cBus& bus() { return bus_; }

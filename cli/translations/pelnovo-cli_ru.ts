@@ -24,10 +24,6 @@
         <translation>неверное состояние в ответе</translation>
     </message>
     <message>
-        <source>exchange %1: %2</source>
-        <translation>обмен %1: %2</translation>
-    </message>
-    <message>
         <source>blank check</source>
         <translation>проверка на чистоту</translation>
     </message>
@@ -112,52 +108,6 @@
         <translation>%1 доходит до адреса 0x%2, за концом %3 (%4 байт)</translation>
     </message>
     <message>
-        <source>Reads, writes, verifies, erases and blank-checks 24Cxx EEPROMs on Pelnovo&apos;s USB programmer.
-
-Commands:
-  list             every programmer found, and whether it can be opened
-  read FILE        the whole chip into FILE
-  write FILE       only the pages that differ, then read back (--full, --no-verify)
-  verify FILE      compare the chip with the file&apos;s bytes
-  erase            every byte 0xFF (only pages not yet blank unless --full), then the
-                   programmer&apos;s blank check
-  blank            the programmer&apos;s blank check
-  checksum [FILE]  the programmer&apos;s checksum, compared with FILE&apos;s when given
-
-Virtual programmer: --programmer sim:FILE[,OPTION...] keeps the chip in FILE (created
-blank when missing). OPTIONs: pace=real|none, and faults at exchange N (from 0; without
-@N every exchange): no-answer@N, bad-markers@N (a page not confirmed, a bad read answer),
-bad-copies@N, bad-status@N, unplug@N, hang@N, lose-write@N (confirmed, not kept).
-
-Exit codes: 0 success; 1 chip differs, not blank or checksums differ; 2 usage error;
-3 file error; 4 no programmer, cannot open, or several without --device; 5 device error.</source>
-        <translation>Читает, записывает, проверяет, стирает микросхемы EEPROM 24Cxx и проверяет их на чистоту на USB-программаторе Pelnovo.
-
-Команды:
-  list             все найденные программаторы и можно ли их открыть
-  read FILE        вся микросхема в FILE
-  write FILE       только отличающиеся страницы, затем перечитывание (--full, --no-verify)
-  verify FILE      сравнение микросхемы с байтами файла
-  erase            все байты 0xFF (только ещё не чистые страницы, если нет --full), затем
-                   проверка на чистоту программатором
-  blank            проверка на чистоту программатором
-  checksum [FILE]  контрольная сумма программатора, с FILE — сравнение с суммой файла
-
-Виртуальный программатор: --programmer sim:FILE[,OPTION...] хранит микросхему в FILE
-(создаётся чистым, если его нет). OPTION: pace=real|none и сбои на обмене N (с 0; без
-@N на каждом обмене): no-answer@N, bad-markers@N (страница не подтверждена, неверный ответ
-на чтение), bad-copies@N, bad-status@N, unplug@N, hang@N, lose-write@N (подтверждено, но не
-сохранено).
-
-Коды завершения: 0 успех; 1 микросхема отличается, не чистая или суммы различаются;
-2 ошибка вызова; 3 ошибка файла; 4 нет программатора, не открывается или их несколько без
---device; 5 ошибка устройства.</translation>
-    </message>
-    <message>
-        <source>Chip type, 24C02 to 24C512.</source>
-        <translation>Тип микросхемы, от 24C02 до 24C512.</translation>
-    </message>
-    <message>
         <source>type</source>
         <translation>тип</translation>
     </message>
@@ -218,10 +168,6 @@ Exit codes: 0 success; 1 chip differs, not blank or checksums differ; 2 usage er
         <translation>Один документ JSON в стандартный вывод.</translation>
     </message>
     <message>
-        <source>list, read, write, verify, erase, blank, checksum</source>
-        <translation>list, read, write, verify, erase, blank, checksum</translation>
-    </message>
-    <message>
         <source>Image file; - for standard input or output.</source>
         <translation>Файл образа; - для стандартного ввода или вывода.</translation>
     </message>
@@ -244,10 +190,6 @@ Exit codes: 0 success; 1 chip differs, not blank or checksums differ; 2 usage er
     <message>
         <source>%1 needs a FILE.</source>
         <translation>%1: нужен FILE.</translation>
-    </message>
-    <message>
-        <source>Unknown chip: %1 (24C02, 24C04, 24C08, 24C16, 24C32, 24C64, 24C128, 24C256, 24C512)</source>
-        <translation>Неизвестная микросхема: %1 (24C02, 24C04, 24C08, 24C16, 24C32, 24C64, 24C128, 24C256, 24C512)</translation>
     </message>
     <message>
         <source>--chip is required for this command.</source>
@@ -406,12 +348,130 @@ Exit codes: 0 success; 1 chip differs, not blank or checksums differ; 2 usage er
         <translation>проверка не пройдена: различающихся байтов после записи: %1</translation>
     </message>
     <message>
-        <source>the chip is not blank after the erase</source>
-        <translation>микросхема не чистая после стирания</translation>
-    </message>
-    <message>
         <source>verify</source>
         <translation>проверка</translation>
+    </message>
+    <message>
+        <source>%1 (exchange %2): %3</source>
+        <translation>%1 (обмен %2): %3</translation>
+    </message>
+    <message>
+        <source>%1: not blank: 0x%2 at 0x%3</source>
+        <translation>%1: не чистая: 0x%2 по адресу 0x%3</translation>
+    </message>
+    <message>
+        <source>%1: chip %2, file %3: differ</source>
+        <translation>%1: микросхема %2, файл %3: различаются</translation>
+    </message>
+    <message>
+        <source>exchange %1 stopped: %2</source>
+        <translation>обмен %1 прерван: %2</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>неизвестная ошибка</translation>
+    </message>
+    <message>
+        <source>block or page %1 lies past the chip; nothing was sent</source>
+        <translation>блок или страница %1 за концом микросхемы; ничего не отправлено</translation>
+    </message>
+    <message>
+        <source>every programmer found, and whether it can be opened</source>
+        <translation>все найденные программаторы и можно ли их открыть</translation>
+    </message>
+    <message>
+        <source>the whole chip into FILE</source>
+        <translation>вся микросхема в FILE</translation>
+    </message>
+    <message>
+        <source>only the pages that differ, then read back (--full, --no-verify)</source>
+        <translation>только отличающиеся страницы, затем перечитывание (--full, --no-verify)</translation>
+    </message>
+    <message>
+        <source>compare the chip with the file&apos;s bytes</source>
+        <translation>сравнение микросхемы с байтами файла</translation>
+    </message>
+    <message>
+        <source>every byte 0xFF (only pages not yet blank unless --full), then the programmer&apos;s blank check (--no-verify: none)</source>
+        <translation>все байты 0xFF (только ещё не чистые страницы, если нет --full), затем проверка на чистоту программатором (--no-verify: без неё)</translation>
+    </message>
+    <message>
+        <source>the programmer&apos;s blank check</source>
+        <translation>проверка на чистоту программатором</translation>
+    </message>
+    <message>
+        <source>the programmer&apos;s checksum, compared with FILE&apos;s when given</source>
+        <translation>контрольная сумма программатора, с FILE — сравнение с суммой файла</translation>
+    </message>
+    <message>
+        <source>Reads, writes, verifies, erases and blank-checks 24Cxx EEPROMs on Pelnovo&apos;s USB programmer.</source>
+        <translation>Читает, записывает, проверяет, стирает микросхемы EEPROM 24Cxx и проверяет их на чистоту на USB-программаторе Pelnovo.</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation>Команды:</translation>
+    </message>
+    <message>
+        <source>A FILE that begins with - follows --, which ends the options: read -- -dump.bin
+
+Virtual programmer: --programmer sim:FILE[,OPTION...] keeps the chip in FILE (created
+blank when missing). OPTIONs: pace=real|none, and faults at exchange N (from 0; without
+@N every exchange): no-answer@N, bad-markers@N (a page not confirmed, a bad read answer),
+bad-copies@N, bad-status@N, unplug@N, hang@N, lose-write@N (confirmed, not kept).
+
+Exit codes: 0 success; 1 chip differs, not blank or checksums differ; 2 usage error;
+3 file error; 4 no programmer, cannot open, or several without --device; 5 device error.</source>
+        <translation>FILE, начинающийся с -, ставится после --, которым кончаются параметры: read -- -dump.bin
+
+Виртуальный программатор: --programmer sim:FILE[,OPTION...] хранит микросхему в FILE
+(создаётся чистым, если его нет). OPTION: pace=real|none и сбои на обмене N (с 0; без
+@N на каждом обмене): no-answer@N, bad-markers@N (страница не подтверждена, неверный ответ
+на чтение), bad-copies@N, bad-status@N, unplug@N, hang@N, lose-write@N (подтверждено, но не
+сохранено).
+
+Коды завершения: 0 успех; 1 микросхема отличается, не чистая или суммы различаются;
+2 ошибка вызова; 3 ошибка файла; 4 нет программатора, не открывается или их несколько без
+--device; 5 ошибка устройства.</translation>
+    </message>
+    <message>
+        <source>Chip type: %1.</source>
+        <translation>Тип микросхемы: %1.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s version (alone on the command line).</source>
+        <translation>Версия программы (единственный аргумент).</translation>
+    </message>
+    <message>
+        <source>%1: the FILE name is empty.</source>
+        <translation>%1: имя FILE пустое.</translation>
+    </message>
+    <message>
+        <source>--%1 is given more than once.</source>
+        <translation>--%1 указан больше одного раза.</translation>
+    </message>
+    <message>
+        <source>--%1 applies only to write and erase, not to %2.</source>
+        <translation>--%1 относится только к write и erase, не к %2.</translation>
+    </message>
+    <message>
+        <source>Unknown chip: %1 (%2)</source>
+        <translation>Неизвестная микросхема: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>--version is given alone.</source>
+        <translation>--version указывается без других аргументов.</translation>
+    </message>
+    <message>
+        <source>write error</source>
+        <translation>ошибка записи</translation>
+    </message>
+    <message>
+        <source>pelnovo-cli: standard output: %1</source>
+        <translation>pelnovo-cli: стандартный вывод: %1</translation>
+    </message>
+    <message>
+        <source>after the erase, %1</source>
+        <translation>после стирания: %1</translation>
     </message>
 </context>
 </TS>

@@ -77,15 +77,28 @@ TEST(SimSetup, FaultsAtExchangesAndPace) {
   EXPECT_FALSE(setup.faults[1].atExchange.has_value());
 }
 
-class BadSimSetups : public testing::TestWithParam<const char*> {};
+struct BadSimSetup {
+  const char* given;
+  const char* reason;
+};
+
+class BadSimSetups : public testing::TestWithParam<BadSimSetup> {};
 
 TEST_P(BadSimSetups, AreRefusedWithTheReason) {
-  EXPECT_TRUE(std::holds_alternative<QString>(cli::parseSimSetup(GetParam())));
+  const auto parsed = cli::parseSimSetup(GetParam().given);
+  ASSERT_TRUE(std::holds_alternative<QString>(parsed));
+  EXPECT_EQ(std::get<QString>(parsed), GetParam().reason);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, BadSimSetups,
-                         testing::Values("sim:", "usb:x", "sim:a.bin,unplug@x", "sim:a.bin,melt@3",
-                                         "sim:a.bin,pace=slow", "sim:a.bin,unplug@1@2"));
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadSimSetups,
+    testing::Values(
+        BadSimSetup{"sim:", "sim:: no FILE"},
+        BadSimSetup{"usb:x", "Unknown programmer: usb:x (only sim:FILE)"},
+        BadSimSetup{"sim:a.bin,unplug@x", "sim:a.bin,unplug@x: unknown option unplug@x"},
+        BadSimSetup{"sim:a.bin,melt@3", "sim:a.bin,melt@3: unknown option melt@3"},
+        BadSimSetup{"sim:a.bin,pace=slow", "sim:a.bin,pace=slow: unknown option pace=slow"},
+        BadSimSetup{"sim:a.bin,unplug@1@2", "sim:a.bin,unplug@1@2: unknown option unplug@1@2"}));
 
 TEST(CommandLine, DeviceCommandsNeedAChipAndListDoesNot) {
   EXPECT_EQ(cli::parseCommandLine({"pelnovo-cli", "blank"}).code, cli::ExitCode::usage);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <vector>
 
 #include "chip/chip_transfers.h"
@@ -72,6 +73,52 @@ INSTANTIATE_TEST_SUITE_P(
                     TransferFault{"WriteUnpluggedSmall", Transfer::write, 0, sim::FaultKind::Unplug,
                                   17, chip::Verdict::noAnswer}),
     [](const testing::TestParamInfo<TransferFault>& info) { return info.param.name; });
+
+// A plan that names a block or page past the chip (or past the image) is wrong as a whole:
+// nothing goes to the programmer and the transfer does not report itself complete.
+struct OutOfRangeRow {
+  const char* name;
+  Transfer transfer;
+  std::size_t chipIndex;
+  std::vector<std::size_t> indices;
+  std::size_t imageBytes;  // write only
+  std::size_t expected;
+};
+
+void PrintTo(const OutOfRangeRow& row, std::ostream* out) { *out << row.name; }
+
+class OutOfRange : public testing::TestWithParam<OutOfRangeRow> {};
+
+TEST_P(OutOfRange, IsAFailureBeforeAnyExchange) {
+  const OutOfRangeRow& row = GetParam();
+  const chip::ChipType& type = chip::chipCatalogue[row.chipIndex];
+  ProgrammerOnBus device;
+  device.plug(type, 0, {});
+  bool delivered = false;
+  const auto sink = [&](std::size_t, std::span<const std::uint8_t>) { return delivered = true; };
+  const chip::ChipTarget chip{type.family, static_cast<std::size_t>(type.capacity), 0xA0};
+
+  const chip::TransferResult result = [&] {
+    auto channel = device.open();
+    if (row.transfer == Transfer::read)
+      return chip::readBlocks(*channel, chip, row.indices, 50ms, sink);
+    return chip::writePages(*channel, chip, std::vector<std::uint8_t>(row.imageBytes), row.indices,
+                            50ms, sink);
+  }();
+
+  EXPECT_EQ(result.outOfRange, std::optional<std::size_t>(row.expected));
+  EXPECT_FALSE(result.complete());
+  EXPECT_FALSE(delivered);
+  EXPECT_TRUE(device.requests().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OutOfRange,
+    testing::Values(OutOfRangeRow{"ReadBlockPastSmallChip", Transfer::read, 0, {0, 7, 8, 9}, 0, 8},
+                    OutOfRangeRow{"ReadBlockPastLargeChip", Transfer::read, 4, {127, 128}, 0, 128},
+                    OutOfRangeRow{"WritePagePastChip", Transfer::write, 0, {1, 32}, 256, 32},
+                    OutOfRangeRow{"WritePagePastImage", Transfer::write, 4, {0, 2}, 64, 2}),
+    [](const testing::TestParamInfo<OutOfRangeRow>& info) { return info.param.name; });
 
 TEST(DifferingPages, NamesEveryPageWithAChangedByte) {
   std::vector<std::uint8_t> current(256, 0xFF);

@@ -1,0 +1,61 @@
+#include "command_table.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <algorithm>
+#include <array>
+
+namespace cli {
+
+namespace {
+
+constexpr std::array<CommandRow, 7> rows{{
+    {Command::list, "list", "list", "list",
+     QT_TRANSLATE_NOOP("pelnovo-cli", "every programmer found, and whether it can be opened"),
+     FileUse::none, false, false},
+    {Command::read, "read", "read", "read FILE",
+     QT_TRANSLATE_NOOP("pelnovo-cli", "the whole chip into FILE"), FileUse::required, true, false},
+    {Command::write, "write", "write", "write FILE",
+     QT_TRANSLATE_NOOP("pelnovo-cli",
+                       "only the pages that differ, then read back (--full, --no-verify)"),
+     FileUse::required, true, true},
+    {Command::verify, "verify", "verify", "verify FILE",
+     QT_TRANSLATE_NOOP("pelnovo-cli", "compare the chip with the file's bytes"), FileUse::required,
+     true, false},
+    {Command::erase, "erase", "erase", "erase",
+     QT_TRANSLATE_NOOP("pelnovo-cli",
+                       "every byte 0xFF (only pages not yet blank unless --full), then the "
+                       "programmer's blank check (--no-verify: none)"),
+     FileUse::none, true, true},
+    {Command::blank, "blank", "blank", "blank",
+     QT_TRANSLATE_NOOP("pelnovo-cli", "the programmer's blank check"), FileUse::none, true, false},
+    {Command::checksum, "checksum", "checksum", "checksum [FILE]",
+     QT_TRANSLATE_NOOP("pelnovo-cli", "the programmer's checksum, compared with FILE's when given"),
+     FileUse::optional, true, false},
+}};
+
+constexpr qsizetype synopsisWidth = 17;
+
+}  // namespace
+
+std::span<const CommandRow> commandRows() { return rows; }
+
+const CommandRow& commandRow(Command command) {
+  return *std::ranges::find(rows, command, &CommandRow::command);
+}
+
+const CommandRow* findCommand(QStringView name) {
+  const auto found = std::ranges::find_if(
+      rows, [&](const CommandRow& row) { return name == QLatin1String(row.name); });
+  return found == rows.end() ? nullptr : &*found;
+}
+
+QString commandHelp() {
+  QStringList lines;
+  for (const CommandRow& row : rows)
+    lines << QStringLiteral("  ") + QString::fromLatin1(row.synopsis).leftJustified(synopsisWidth) +
+                 QCoreApplication::translate("pelnovo-cli", row.help);
+  return lines.join('\n');
+}
+
+}  // namespace cli
