@@ -18,7 +18,7 @@ struct CommandName {
   bool needsFile;
 };
 
-constexpr std::array<CommandName, 7> commandNames{{
+constexpr std::array<CommandName, 8> commandNames{{
     {"list", Command::list, false, false},
     {"read", Command::read, true, true},
     {"write", Command::write, true, true},
@@ -26,6 +26,7 @@ constexpr std::array<CommandName, 7> commandNames{{
     {"erase", Command::erase, false, false},
     {"blank", Command::blank, false, false},
     {"checksum", Command::checksum, true, false},
+    {"doctor", Command::doctor, false, false},
 }};
 
 QString description() {
@@ -41,7 +42,8 @@ QString description() {
       "  erase            every byte 0xFF (only pages not yet blank unless --full), then the\n"
       "                   programmer's blank check\n"
       "  blank            the programmer's blank check\n"
-      "  checksum [FILE]  the programmer's checksum, compared with FILE's when given\n\n"
+      "  checksum [FILE]  the programmer's checksum, compared with FILE's when given\n"
+      "  doctor           why no programmer can be used here, and the fix\n\n"
       "Virtual programmer: --programmer sim:FILE[,OPTION...] keeps the chip in FILE (created\n"
       "blank when missing). OPTIONs: pace=real|none, and faults at exchange N (from 0; without\n"
       "@N every exchange): no-answer@N, bad-markers@N (a page not confirmed, a bad read answer),\n"
@@ -158,7 +160,7 @@ std::optional<QString> readRest(const QCommandLineParser& parser, Options& optio
 
 }  // namespace
 
-bool needsChip(Command command) { return command != Command::list; }
+bool needsChip(Command command) { return command != Command::list && command != Command::doctor; }
 
 ParsedCommandLine parseCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;

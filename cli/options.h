@@ -5,12 +5,12 @@
 #include <optional>
 
 #include "chip/chip_catalogue.h"
-#include "formats/image_formats.h"
 #include "exit_codes.h"
+#include "formats/image_formats.h"
 
 namespace cli {
 
-enum class Command { list, read, write, verify, erase, blank, checksum };
+enum class Command { list, read, write, verify, erase, blank, checksum, doctor };
 
 struct Options {
   Command command = Command::list;

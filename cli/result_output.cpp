@@ -80,6 +80,7 @@ QStringList resultLines(const Options& options, const JobResult& result) {
     case Command::checksum:
       return checksumLines(result);
     case Command::list:
+    case Command::doctor:
       break;
   }
   return {};
@@ -154,8 +155,8 @@ QJsonObject outcomeJson(const ProgrammerOutcome& outcome) {
 }
 
 QString commandName(Command command) {
-  static const char* const names[] = {"list",  "read",  "write",   "verify",
-                                      "erase", "blank", "checksum"};
+  static const char* const names[] = {"list",  "read",  "write",    "verify",
+                                      "erase", "blank", "checksum", "doctor"};
   return QLatin1String(names[static_cast<int>(command)]);
 }
 

@@ -111,6 +111,7 @@ Commands:
                    programmer&apos;s blank check
   blank            the programmer&apos;s blank check
   checksum [FILE]  the programmer&apos;s checksum, compared with FILE&apos;s when given
+  doctor           why no programmer can be used here, and the fix
 
 Virtual programmer: --programmer sim:FILE[,OPTION...] keeps the chip in FILE (created
 blank when missing). OPTIONs: pace=real|none, and faults at exchange N (from 0; without
@@ -130,6 +131,7 @@ Exit codes: 0 success; 1 chip differs, not blank or checksums differ; 2 usage er
                    проверка на чистоту программатором
   blank            проверка на чистоту программатором
   checksum [FILE]  контрольная сумма программатора, с FILE — сравнение с суммой файла
+  doctor           почему программатором нельзя пользоваться и как это исправить
 
 Виртуальный программатор: --programmer sim:FILE[,OPTION...] хранит микросхему в FILE
 (создаётся чистым, если его нет). OPTION: pace=real|none и сбои на обмене N (с 0; без
@@ -270,8 +272,16 @@ Exit codes: 0 success; 1 chip differs, not blank or checksums differ; 2 usage er
 %2</translation>
     </message>
     <message>
-        <source>no access to %1: install the udev rule 70-pelnovo-programmer.rules (see README)</source>
-        <translation>нет доступа к %1: установите правило udev 70-pelnovo-programmer.rules (см. README)</translation>
+        <source>no access to %1: install the udev rule %2 (see README)</source>
+        <translation>нет доступа к %1: установите правило udev %2 (см. README)</translation>
+    </message>
+    <message>
+        <source>programmer busy: another program is working with %1</source>
+        <translation>программатор занят: с %1 работает другая программа</translation>
+    </message>
+    <message>
+        <source>programmer busy: another program is working with sim:%1</source>
+        <translation>программатор занят: с sim:%1 работает другая программа</translation>
     </message>
     <message>
         <source>cannot open %1</source>
