@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -48,8 +47,9 @@ QString ProgrammerLock::lockFileFor(const QString& key) {
   if (name.isEmpty() || name.size() > readableKeyAtMost || name.startsWith(QLatin1Char('.')))
     name = QString::fromLatin1(
         QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256).toHex());
-  QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  if (folder.isEmpty()) folder = QDir::tempPath();
+  // Asked of the environment: Qt's own fallback warns on standard error, which -q keeps quiet.
+  QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  if (folder.isEmpty()) folder = QDir::tempPath() + QStringLiteral("/pelnovo-%1").arg(::getuid());
   return folder + QStringLiteral("/pelnovo/") + name + QStringLiteral(".lock");
 }
 
