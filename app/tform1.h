@@ -34,6 +34,7 @@ namespace hidlink {
 class HidBackend;
 class HidDevice;
 class HidDeviceController;
+enum class OpenProblem;
 }  // namespace hidlink
 
 class TForm1 : public QMainWindow {
@@ -123,7 +124,7 @@ class TForm1 : public QMainWindow {
   void runOperation(const std::function<void()>& work);
   void setChipMenuEnabled(bool enabled);
   void setCommandMenusEnabled(bool enabled);
-  void showUnopenableProgrammer(bool present);
+  void showUnopenableProgrammer(hidlink::OpenProblem problem);
   void writeChip(bool erase, bool fast);
   void showProgressFull();
   void hideProgress();

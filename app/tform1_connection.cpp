@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "link/held_channel.h"
 #include "link/hid_device_controller.h"
 #include "link/hid_report_channel.h"
+#include "link/open_check.h"
 #include "link/programmer_identity.h"
 #include "panel_status_bar.h"
 #include "tform1.h"
@@ -29,18 +31,31 @@ void TForm1::HidCtlOnDeviceChange() {
   StatusBar1->setPanelText(connectionPanel,
                            QString::fromUtf8(held ? ui::connectedText : ui::disconnectedText));
   setChipMenuEnabled(held);
-  showUnopenableProgrammer(
-      !held && std::ranges::any_of(HidCtl->unopenable(), hidlink::hasProgrammerIdentity));
+  const auto& unopenable = HidCtl->unopenable();
+  const auto programmer = std::ranges::find_if(unopenable, hidlink::hasProgrammerIdentity);
+  showUnopenableProgrammer(held || programmer == unopenable.end()
+                               ? hidlink::OpenProblem::none
+                               : hidlink::openProblem(hid_, *programmer));
 }
 
 // The panel's text stays as it is; the tooltip tells why a programmer at hand is not taken.
-void TForm1::showUnopenableProgrammer(bool present) {
-  StatusBar1->panel(connectionPanel)
-      ->setToolTip(present ? QString::fromUtf8(ui::unopenableProgrammerHint) : QString());
+void TForm1::showUnopenableProgrammer(hidlink::OpenProblem problem) {
+  const char* hint = "";
+  if (problem == hidlink::OpenProblem::noAccess) hint = ui::unopenableProgrammerHint;
+  if (problem == hidlink::OpenProblem::cannotOpen) hint = ui::programmerNotOpenedHint;
+  StatusBar1->panel(connectionPanel)->setToolTip(QString::fromUtf8(hint));
 }
 
+// Another program (a pelnovo-cli run, another window) may be in the middle of an operation on
+// the same programmer: its requests and ours must not interleave.
 std::unique_ptr<chip::ReportChannel> TForm1::openProgrammer() {
-  std::unique_ptr<hidlink::HidConnection> connection;
-  if (ProgrammerDevice != nullptr) connection = hid_.open(ProgrammerDevice->path());
-  return std::make_unique<hidlink::HidReportChannel>(std::move(connection));
+  if (ProgrammerDevice == nullptr) return std::make_unique<hidlink::HidReportChannel>(nullptr);
+  hidlink::ProgrammerLock lock = hidlink::lockForOperation(hid_, ProgrammerDevice->path());
+  if (lock.busy()) {
+    dialogs_.showMessage(QString::fromUtf8(ui::programmerBusyText));
+    return nullptr;
+  }
+  return std::make_unique<hidlink::HeldChannel>(
+      std::move(lock),
+      std::make_unique<hidlink::HidReportChannel>(hid_.open(ProgrammerDevice->path())));
 }

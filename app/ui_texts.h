@@ -24,6 +24,12 @@ inline constexpr char unopenableProgrammerHint[] =
     "Программатор подключён, но открыть его не удаётся: нет прав доступа к устройству.\n"
     "Установите правило udev 70-pelnovo-programmer.rules (см. man pelnovo, раздел "
     "\"ДОСТУП К ПРОГРАММАТОРУ\") и подключите программатор заново.";
+// The same when the node may be opened, but opening it still fails.
+inline constexpr char programmerNotOpenedHint[] =
+    "Программатор подключён, но открыть его не удаётся. Подключите программатор заново.";
+// Another program is in the middle of an operation on the programmer.
+inline constexpr char programmerBusyText[] =
+    "Программатор занят другой программой. Повторите, когда она закончит работу.";
 inline constexpr char loadDialogTitle[] = "Загрузить файл в буфер";
 inline constexpr char saveDialogTitle[] = "Сохранить буфер в файл";
 // The checksum panel's tooltip: CRC-32, SHA-256, bytes changed since the last read or load.

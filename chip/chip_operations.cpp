@@ -30,6 +30,7 @@ bool ChipOperations::uReadAllSmall() { return readAll(SmallFamily); }
 bool ChipOperations::readAll(std::uint8_t family) {
   if (!host_.DeviceActive()) return false;
   auto channel = host_.openProgrammer();
+  if (!channel) return false;
   host_.setProgressVisible(true);
   host_.setProgressMaximum(static_cast<int>(capacity() / blockBytes));
   const bool complete = readBlocks(*channel, family);
@@ -76,6 +77,7 @@ void ChipOperations::writeBuffer(std::uint8_t family, bool erase, bool fast) {
   // runs between this test and the open.
   if (yes && host_.DeviceActive() && !host_.stopRequested()) {
     auto channel = host_.openProgrammer();
+    if (!channel) return;
     host_.setProgressVisible(true);
     host_.setProgressMaximum(static_cast<int>(capacity() / pageBytes(family)));
     if (sendPages(*channel, family, erase, fast)) host_.FillBuffer();
@@ -130,6 +132,7 @@ ChipTarget ChipOperations::target(std::uint8_t family) const {
 void ChipOperations::uIsClear(std::uint8_t code) {
   if (!host_.DeviceActive()) return;
   auto channel = host_.openProgrammer();
+  if (!channel) return;
   const BlankCheckResult result =
       blankCheck(*channel, code, deviceSelect(), images_.ChipCapacity, timeouts_.wholeChip);
   if (result.verdict == Verdict::answered)
@@ -142,6 +145,7 @@ void ChipOperations::uCompareCS(std::uint8_t code) {
   if (!host_.DeviceActive()) return;
   const std::uint32_t imageSum = ImageChecksum(images_);  // before the device is opened
   auto channel = host_.openProgrammer();
+  if (!channel) return;
   const ChecksumResult result =
       chipChecksum(*channel, code, deviceSelect(), images_.ChipCapacity, timeouts_.wholeChip);
   if (result.verdict == Verdict::answered)

@@ -13,8 +13,9 @@ class OperationHost {
   virtual ~OperationHost() = default;
 
   [[nodiscard]] virtual bool DeviceActive() const = 0;
-  // Opens the held programmer's path. Never null: a failed open yields a channel that answers
-  // nothing, so the first exchange reports it.
+  // Opens the held programmer's path. A failed open yields a channel that answers nothing, so
+  // the first exchange reports it. Null when another program is busy with the programmer: the
+  // host has told the user, and the operation does not start.
   [[nodiscard]] virtual std::unique_ptr<ReportChannel> openProgrammer() = 0;
   [[nodiscard]] virtual bool pinA0() const = 0;
   [[nodiscard]] virtual bool pinA1() const = 0;

@@ -148,6 +148,7 @@ JobResult runJob(TracedChannel& channel, const JobOrder& order, ProgressSink& pr
       result = checksumJob(channel, order, progress);
       break;
     case Command::list:
+    case Command::doctor:
       break;
   }
   result.elapsed = std::chrono::steady_clock::now() - start;

@@ -13,8 +13,10 @@
 #include "command_table.h"
 #include "console.h"
 #include "device_list.h"
+#include "doctor.h"
 #include "file_messages.h"
 #include "image_files.h"
+#include "link/held_channel.h"
 #include "link/hid_report_channel.h"
 #include "link/hidapi_backend.h"
 #include "output_check.h"
@@ -80,6 +82,10 @@ ExitCode Session::run() {
     if (listing.count == 0)
       code = fail(ExitCode::noProgrammer,
                   QCoreApplication::translate("pelnovo-cli", "no programmer found"));
+  } else if (code == ExitCode::success && options_.command == Command::doctor) {
+    const DoctorReport doctor = diagnose(*backend_);
+    for (const QString& line : doctor.lines) console_.out(line);
+    code = doctor.code;
   } else if (code == ExitCode::success) {
     code = runOnProgrammers();
   }
@@ -100,10 +106,11 @@ ExitCode Session::setUpBackend() {
     setups.push_back(std::get<SimSetup>(std::move(parsed)));
   }
   const std::uint8_t pins = (options_.a0 ? 1 : 0) | (options_.a1 ? 2 : 0);
-  // Listing names the programmers; it leaves their chip files alone.
-  const chip::ChipType* type = options_.command == Command::list ? nullptr : options_.chip;
+  // Listing and the doctor name the programmers; they leave the chip files alone.
+  const chip::ChipType* type = needsChip(options_.command) ? options_.chip : nullptr;
   auto rig = SimRig::create(setups, type, pins);
-  if (const auto* error = std::get_if<QString>(&rig)) return fail(ExitCode::fileError, *error);
+  if (const auto* failure = std::get_if<SimRig::Failure>(&rig))
+    return fail(failure->code, failure->message);
   rig_ = std::get<std::unique_ptr<SimRig>>(std::move(rig));
   backend_ = &rig_->backend();
   return ExitCode::success;
@@ -156,6 +163,13 @@ void Session::openAndRun(const std::vector<hidlink::HidDeviceInfo>& chosen) {
   for (const auto& info : chosen) {
     ProgrammerOutcome& outcome =
         outcomes_.emplace_back(ProgrammerOutcome{info, programmerName(info), {}});
+    hidlink::ProgrammerLock lock = hidlink::lockForOperation(*backend_, info.path);
+    if (lock.busy()) {
+      outcome.result.code = ExitCode::deviceError;
+      outcome.result.error = busyProblem(info);
+      channels.push_back(nullptr);
+      continue;
+    }
     auto connection = backend_->open(info.path);
     if (!connection) {
       outcome.result.code = ExitCode::noProgrammer;
@@ -164,7 +178,9 @@ void Session::openAndRun(const std::vector<hidlink::HidDeviceInfo>& chosen) {
       continue;
     }
     channels.push_back(std::make_unique<TracedChannel>(
-        std::make_unique<hidlink::HidReportChannel>(std::move(connection)), outcome.name, trace));
+        std::make_unique<hidlink::HeldChannel>(
+            std::move(lock), std::make_unique<hidlink::HidReportChannel>(std::move(connection))),
+        outcome.name, trace));
   }
   const JobOrder order = jobOrder();
   std::vector<std::thread> threads;

@@ -9,7 +9,7 @@ namespace cli {
 
 namespace {
 
-constexpr std::array<CommandRow, 7> rows{{
+constexpr std::array<CommandRow, 8> rows{{
     {Command::list, "list", "list", "list",
      QT_TRANSLATE_NOOP("pelnovo-cli", "every programmer found, and whether it can be opened"),
      FileUse::none, false, false},
@@ -32,6 +32,9 @@ constexpr std::array<CommandRow, 7> rows{{
     {Command::checksum, "checksum", "checksum", "checksum [FILE]",
      QT_TRANSLATE_NOOP("pelnovo-cli", "the programmer's checksum, compared with FILE's when given"),
      FileUse::optional, true, false},
+    {Command::doctor, "doctor", "doctor", "doctor",
+     QT_TRANSLATE_NOOP("pelnovo-cli", "why no programmer can be used here, and the fix"),
+     FileUse::none, false, false},
 }};
 
 constexpr qsizetype synopsisWidth = 17;

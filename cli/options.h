@@ -10,7 +10,7 @@
 
 namespace cli {
 
-enum class Command { list, read, write, verify, erase, blank, checksum };
+enum class Command { list, read, write, verify, erase, blank, checksum, doctor };
 
 struct Options {
   Command command = Command::list;

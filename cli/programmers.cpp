@@ -1,9 +1,9 @@
 #include "programmers.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 
 #include "link/hid_device_controller.h"
+#include "link/open_check.h"
 #include "link/programmer_identity.h"
 
 namespace cli {
@@ -67,16 +67,25 @@ Selection selectProgrammers(const std::vector<hidlink::HidDeviceInfo>& present,
   return selection;
 }
 
-QString openProblem(hidlink::HidBackend& backend, const hidlink::HidDeviceInfo& info) {
-  if (backend.open(info.path)) return {};
-  const QFileInfo node(QString::fromStdString(info.path));
-  if (node.exists() && !(node.isReadable() && node.isWritable()))
-    return QCoreApplication::translate("pelnovo-cli",
-                                       "no access to %1: install the udev rule "
-                                       "70-pelnovo-programmer.rules (see pelnovo(1))")
-        .arg(node.filePath());
-  return QCoreApplication::translate("pelnovo-cli", "cannot open %1")
+QString busyProblem(const hidlink::HidDeviceInfo& info) {
+  return QCoreApplication::translate("pelnovo-cli",
+                                     "programmer busy: another program is working with %1")
       .arg(QString::fromStdString(info.path));
+}
+
+QString openProblem(hidlink::HidBackend& backend, const hidlink::HidDeviceInfo& info) {
+  const QString path = QString::fromStdString(info.path);
+  switch (hidlink::openProblem(backend, info)) {
+    case hidlink::OpenProblem::none:
+      return {};
+    case hidlink::OpenProblem::noAccess:
+      return QCoreApplication::translate(
+                 "pelnovo-cli", "no access to %1: install the udev rule %2 (see pelnovo(1))")
+          .arg(path, QString::fromLatin1(hidlink::programmerRuleFile));
+    case hidlink::OpenProblem::cannotOpen:
+      break;
+  }
+  return QCoreApplication::translate("pelnovo-cli", "cannot open %1").arg(path);
 }
 
 }  // namespace cli

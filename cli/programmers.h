@@ -26,6 +26,9 @@ struct Selection {
 [[nodiscard]] Selection selectProgrammers(const std::vector<hidlink::HidDeviceInfo>& present,
                                           const QStringList& named, bool all);
 
+// The error for a programmer another program is in the middle of an operation on.
+[[nodiscard]] QString busyProblem(const hidlink::HidDeviceInfo& info);
+
 // Why the device cannot be opened, or empty when it can (it is closed again at once).
 [[nodiscard]] QString openProblem(hidlink::HidBackend& backend, const hidlink::HidDeviceInfo& info);
 

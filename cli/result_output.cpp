@@ -82,6 +82,7 @@ QStringList resultLines(const Options& options, const JobResult& result) {
     case Command::checksum:
       return checksumLines(result);
     case Command::list:
+    case Command::doctor:
       break;
   }
   return {};

@@ -40,24 +40,38 @@ std::variant<std::vector<std::uint8_t>, QString> loadChip(const QString& path,
   return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
 }
 
+// One name for one file, however the command line reaches it.
+QString lockName(const QString& path) {
+  const QFileInfo info(path);
+  const QString canonical = info.canonicalFilePath();
+  return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+}
+
 }  // namespace
 
-std::variant<std::unique_ptr<SimRig>, QString> SimRig::create(const std::vector<SimSetup>& setups,
-                                                              const chip::ChipType* type,
-                                                              std::uint8_t pins) {
+std::variant<std::unique_ptr<SimRig>, SimRig::Failure> SimRig::create(
+    const std::vector<SimSetup>& setups, const chip::ChipType* type, std::uint8_t pins) {
   auto rig = std::make_unique<SimRig>();
   for (const SimSetup& setup : setups)
     if (const auto error = rig->add(setup, type, pins)) return *error;
   return rig;
 }
 
-std::optional<QString> SimRig::add(const SimSetup& setup, const chip::ChipType* type,
-                                   std::uint8_t pins) {
+std::optional<SimRig::Failure> SimRig::add(const SimSetup& setup, const chip::ChipType* type,
+                                           std::uint8_t pins) {
   auto programmer = std::make_shared<sim::VirtualProgrammer>();
-  Entry entry{setup, programmer, {}};
+  Entry entry{setup, programmer, {}, hidlink::ProgrammerLock::unshared()};
   if (type != nullptr) {
+    entry.lock =
+        hidlink::ProgrammerLock::forProgrammer(QStringLiteral("sim:") + lockName(setup.path));
+    if (entry.lock.busy())
+      return Failure{ExitCode::deviceError,
+                     QCoreApplication::translate(
+                         "pelnovo-cli", "programmer busy: another program is working with sim:%1")
+                         .arg(setup.path)};
     auto loaded = loadChip(setup.path, *type);
-    if (const auto* error = std::get_if<QString>(&loaded)) return *error;
+    if (const auto* error = std::get_if<QString>(&loaded))
+      return Failure{ExitCode::fileError, *error};
     entry.original = std::get<std::vector<std::uint8_t>>(std::move(loaded));
     programmer->attach(sim::EepromChip(*type, pins, entry.original));
   }

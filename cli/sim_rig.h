@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "chip/chip_catalogue.h"
+#include "exit_codes.h"
+#include "link/programmer_lock.h"
 #include "sim/virtual_hid_bus.h"
 #include "sim_setup.h"
 
@@ -17,8 +19,14 @@ namespace cli {
 // back atomically when the chip changed.
 class SimRig {
  public:
-  // Without a chip type the programmers hold no chip (enough for `list`).
-  [[nodiscard]] static std::variant<std::unique_ptr<SimRig>, QString> create(
+  struct Failure {
+    ExitCode code;
+    QString message;
+  };
+
+  // Without a chip type the programmers hold no chip (enough for `list`). With one, each file
+  // stays locked until the rig goes, so that two runs never work on one chip file at once.
+  [[nodiscard]] static std::variant<std::unique_ptr<SimRig>, Failure> create(
       const std::vector<SimSetup>& setups, const chip::ChipType* type, std::uint8_t pins);
 
   [[nodiscard]] hidlink::HidBackend& backend() { return bus_; }
@@ -30,9 +38,10 @@ class SimRig {
     SimSetup setup;
     std::shared_ptr<sim::VirtualProgrammer> programmer;
     std::vector<std::uint8_t> original;
+    hidlink::ProgrammerLock lock;
   };
 
-  [[nodiscard]] std::optional<QString> add(const SimSetup& setup, const chip::ChipType* type,
+  [[nodiscard]] std::optional<Failure> add(const SimSetup& setup, const chip::ChipType* type,
                                            std::uint8_t pins);
 
   sim::VirtualHidBus bus_;

@@ -45,6 +45,15 @@ class HidBackend {
   [[nodiscard]] virtual std::unique_ptr<HidConnection> open(const std::string& path) = 0;
   // Called from the event loop whenever the set of devices may have changed.
   virtual void setChangeHandler(std::function<void()> handler) = 0;
+  // Whether other processes reach the same devices, so that an operation must lock its
+  // programmer against them.
+  [[nodiscard]] virtual bool sharedWithOtherProcesses() const { return false; }
+  // Whether a failed open of `path` was for want of access rights. A virtual bus refuses an
+  // open only the way a node without rights does.
+  [[nodiscard]] virtual bool accessDenied(const std::string& path) const {
+    (void)path;
+    return true;
+  }
 };
 
 }  // namespace hidlink

@@ -1,5 +1,7 @@
 #include "hidapi_backend.h"
 
+#include "node_access.h"
+
 #include <hidapi/hidapi.h>
 
 #include <QLoggingCategory>
@@ -43,7 +45,7 @@ class HidapiConnection : public HidConnection {
 
 }  // namespace
 
-HidapiBackend::HidapiBackend() {
+HidapiBackend::HidapiBackend(WatcherMaker makeWatcher) : makeWatcher_(std::move(makeWatcher)) {
   if (hid_init() != 0) qCWarning(hidLog) << "hidapi did not start:" << reason(nullptr);
 }
 
@@ -51,6 +53,8 @@ HidapiBackend::~HidapiBackend() {
   watcher_.reset();
   hid_exit();
 }
+
+std::string HidapiBackend::libraryVersion() { return hid_version_str(); }
 
 std::vector<HidDeviceInfo> HidapiBackend::enumerate() {
   std::vector<HidDeviceInfo> devices;
@@ -73,10 +77,16 @@ std::unique_ptr<HidConnection> HidapiBackend::open(const std::string& path) {
   return std::make_unique<HidapiConnection>(device);
 }
 
+// hidapi does not tell why an open failed (its error text then is unreliable): the node does.
+bool HidapiBackend::accessDenied(const std::string& path) const {
+  const NodeAccess node = nodeAccess(path);
+  return node.exists && !node.mayReadAndWrite;
+}
+
 void HidapiBackend::setChangeHandler(std::function<void()> handler) {
   changeHandler_ = std::move(handler);
   if (watcher_ || !changeHandler_) return;
-  watcher_ = makeDeviceWatcher([this] { return enumerate(); });
+  watcher_ = makeWatcher_([this] { return enumerate(); });
   QObject::connect(watcher_.get(), &DeviceWatcher::devicesMayHaveChanged, watcher_.get(), [this] {
     if (changeHandler_) changeHandler_();
   });

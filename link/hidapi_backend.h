@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "device_watcher.h"
@@ -11,16 +12,25 @@ namespace hidlink {
 // device watcher, started when someone first asks for them.
 class HidapiBackend : public HidBackend {
  public:
-  HidapiBackend();
+  using WatcherMaker = std::function<std::unique_ptr<DeviceWatcher>(DeviceWatcher::Lister)>;
+
+  // `makeWatcher` chooses how change notices come: the platform's best by default.
+  explicit HidapiBackend(WatcherMaker makeWatcher = makeDeviceWatcher);
   ~HidapiBackend() override;
   HidapiBackend(const HidapiBackend&) = delete;
   HidapiBackend& operator=(const HidapiBackend&) = delete;
 
+  // The hidapi this program runs with.
+  [[nodiscard]] static std::string libraryVersion();
+
   std::vector<HidDeviceInfo> enumerate() override;
   std::unique_ptr<HidConnection> open(const std::string& path) override;
   void setChangeHandler(std::function<void()> handler) override;
+  [[nodiscard]] bool sharedWithOtherProcesses() const override { return true; }
+  [[nodiscard]] bool accessDenied(const std::string& path) const override;
 
  private:
+  WatcherMaker makeWatcher_;
   std::function<void()> changeHandler_;
   std::unique_ptr<DeviceWatcher> watcher_;
 };

@@ -10,6 +10,7 @@ packages=(
   libhidapi-dev libudev-dev
   libgtest-dev libbenchmark-dev
   srecord
+  umockdev libumockdev-dev
   fonts-liberation fonts-dejavu-core
 )
 packages+=("$@")  # what a calling script needs besides, e.g. the fuzzing toolchain

@@ -2,6 +2,97 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>cli</name>
+    <message>
+        <source>  node: owner %1, group %2, mode %3, ACL %4</source>
+        <translation>  узел: владелец %1, группа %2, права %3, ACL %4</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>да</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>%1  usage page %2, usage %3  %4</source>
+        <translation>%1  страница использования %2, использование %3  %4</translation>
+    </message>
+    <message>
+        <source>programmer</source>
+        <translation>программатор</translation>
+    </message>
+    <message>
+        <source>not the programmer: another device on the same USB IDs</source>
+        <translation>не программатор: другое устройство с теми же USB ID</translation>
+    </message>
+    <message>
+        <source>  opens: yes</source>
+        <translation>  открывается: да</translation>
+    </message>
+    <message>
+        <source>  opens: no (%1)</source>
+        <translation>  открывается: нет (%1)</translation>
+    </message>
+    <message>
+        <source>hidapi refused it</source>
+        <translation>hidapi отказал</translation>
+    </message>
+    <message>
+        <source>  held by: %1</source>
+        <translation>  занят: %1</translation>
+    </message>
+    <message>
+        <source>verdict: ready; the programmer at %1 can be used</source>
+        <translation>итог: готово; программатором %1 можно пользоваться</translation>
+    </message>
+    <message>
+        <source>verdict: no access to %1; fix: sudo cp link/linux/%2 /etc/udev/rules.d/ &amp;&amp; sudo udevadm control --reload-rules &amp;&amp; sudo udevadm trigger --subsystem-match=hidraw (then plug the programmer in again)</source>
+        <translation>итог: нет доступа к %1; исправление: sudo cp link/linux/%2 /etc/udev/rules.d/ &amp;&amp; sudo udevadm control --reload-rules &amp;&amp; sudo udevadm trigger --subsystem-match=hidraw (затем подключите программатор заново)</translation>
+    </message>
+    <message>
+        <source>verdict: no access to %1: the rule gives access to the user at the seat, and this session has none; fix: run Pelnovo from the desktop session, or add a rule with GROUP=&quot;plugdev&quot;, MODE=&quot;0660&quot; and: sudo usermod -aG plugdev $USER</source>
+        <translation>итог: нет доступа к %1: правило даёт доступ пользователю за рабочим местом, а у этого сеанса его нет; исправление: запустите Pelnovo из сеанса рабочего стола или добавьте правило с GROUP=&quot;plugdev&quot;, MODE=&quot;0660&quot; и выполните: sudo usermod -aG plugdev $USER</translation>
+    </message>
+    <message>
+        <source>verdict: no access to %1 although the rule is installed; fix: sudo udevadm trigger --subsystem-match=hidraw, then plug the programmer in again</source>
+        <translation>итог: нет доступа к %1, хотя правило установлено; исправление: sudo udevadm trigger --subsystem-match=hidraw, затем подключите программатор заново</translation>
+    </message>
+    <message>
+        <source>verdict: %1 cannot be opened; fix: close the program that holds it, or plug the programmer in again</source>
+        <translation>итог: %1 не открывается; исправление: закройте программу, которая его держит, или подключите программатор заново</translation>
+    </message>
+    <message>
+        <source>verdict: a device with the programmer&apos;s USB IDs is present, but its usage is not the programmer&apos;s; fix: connect the programmer itself (it reports usage page 0xFFAB, usage 0x0200)</source>
+        <translation>итог: есть устройство с USB ID программатора, но его использование не программатора; исправление: подключите сам программатор (он сообщает страницу использования 0xFFAB, использование 0x0200)</translation>
+    </message>
+    <message>
+        <source>verdict: no programmer found; fix: plug it in and check that `lsusb -d 16c0:0480` lists it</source>
+        <translation>итог: программатор не найден; исправление: подключите его и проверьте, что `lsusb -d 16c0:0480` его показывает</translation>
+    </message>
+    <message>
+        <source>hidapi %1</source>
+        <translation>hidapi %1</translation>
+    </message>
+    <message>
+        <source>udev rule: %1</source>
+        <translation>правило udev: %1</translation>
+    </message>
+    <message>
+        <source>udev rule: %1 is not installed</source>
+        <translation>правило udev: %1 не установлено</translation>
+    </message>
+    <message>
+        <source>seat: none (uaccess rules give this session no access)</source>
+        <translation>рабочее место: нет (правила uaccess не дают этому сеансу доступа)</translation>
+    </message>
+    <message>
+        <source>seat: %1</source>
+        <translation>рабочее место: %1</translation>
+    </message>
+</context>
+<context>
     <name>pelnovo-cli</name>
     <message>
         <source>no answer from the programmer</source>
@@ -224,8 +315,16 @@
 %2</translation>
     </message>
     <message>
-        <source>no access to %1: install the udev rule 70-pelnovo-programmer.rules (see pelnovo(1))</source>
-        <translation>нет доступа к %1: установите правило udev 70-pelnovo-programmer.rules (см. pelnovo(1))</translation>
+        <source>no access to %1: install the udev rule %2 (see pelnovo(1))</source>
+        <translation>нет доступа к %1: установите правило udev %2 (см. pelnovo(1))</translation>
+    </message>
+    <message>
+        <source>programmer busy: another program is working with %1</source>
+        <translation>программатор занят: с %1 работает другая программа</translation>
+    </message>
+    <message>
+        <source>programmer busy: another program is working with sim:%1</source>
+        <translation>программатор занят: с sim:%1 работает другая программа</translation>
     </message>
     <message>
         <source>cannot open %1</source>
@@ -472,6 +571,10 @@ Exit codes: 0 success; 1 chip differs, not blank or checksums differ; 2 usage er
     <message>
         <source>after the erase, %1</source>
         <translation>после стирания: %1</translation>
+    </message>
+    <message>
+        <source>why no programmer can be used here, and the fix</source>
+        <translation>почему программатором нельзя пользоваться и как это исправить</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,416 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <csignal>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/panel_status_bar.h"
+#include "app/tform1.h"
+#include "app/ui_texts.h"
+#include "chip/chip_catalogue.h"
+#include "chip/operation_texts.h"
+#include "cli/programmers.h"
+#include "hardware/emulated_hid.h"
+#include "link/hid_device_controller.h"
+#include "link/hidapi_backend.h"
+#include "link/programmer_lock.h"
+#include "link/udev_device_watcher.h"
+#include "sim/virtual_hid_bus.h"
+#include "support/qt_printers.h"
+#include "support/scripted_dialogs.h"
+#include "view/hex_document.h"
+
+// The production link (hidapi, libudev, the report channel, the window and the command line)
+// on programmers emulated below hidapi, compared with the same work on the virtual bus.
+namespace {
+
+const chip::ChipType& c02 = chip::chipCatalogue[0];
+const chip::ChipType& c512 = chip::chipCatalogue[8];
+
+std::vector<std::uint8_t> pattern(std::size_t size, unsigned seed) {
+  std::vector<std::uint8_t> bytes(size);
+  for (std::size_t i = 0; i < size; ++i)
+    bytes[i] = static_cast<std::uint8_t>(i * seed + i / 256 + seed);
+  return bytes;
+}
+
+// A programmer of the test's own with one chip.
+struct Bench {
+  std::shared_ptr<sim::VirtualProgrammer> programmer = std::make_shared<sim::VirtualProgrammer>();
+  sim::EepromChip* chip = nullptr;
+
+  explicit Bench(const chip::ChipType& type, std::vector<std::uint8_t> contents = {}) {
+    chip = &programmer->attach(sim::EepromChip(type, 0, std::move(contents)));
+  }
+  [[nodiscard]] std::vector<std::uint8_t> bytes() const {
+    return {chip->contents().begin(), chip->contents().end()};
+  }
+};
+
+class RealLink : public testing::Test {
+ protected:
+  std::unique_ptr<hardware::EmulatedHid> hid;
+  QTemporaryDir dir;
+
+  void SetUp() override {
+    // hidapi opens the node without O_NOCTTY, and the emulated node is a terminal.
+    std::signal(SIGHUP, SIG_IGN);
+    // Locks of this test's own: parallel tests use the same node names.
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir.path()));
+    std::string why;
+    hid = hardware::EmulatedHid::create(why);
+    ASSERT_NE(hid, nullptr) << why;
+  }
+
+  std::string plug(Bench& bench, const std::string& serial = "PN-0001") {
+    hardware::UsbHidDescription description;
+    description.serial = serial;
+    return hid->plug(description, bench.programmer.get());
+  }
+
+  struct Run {
+    int exitCode = -1;
+    QString out;
+    QString err;
+  };
+
+  Run cli(const QStringList& arguments) const {
+    QProcess process;
+    process.setWorkingDirectory(dir.path());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LC_ALL", "C");
+    process.setProcessEnvironment(environment);
+    process.start(PELNOVO_CLI_PATH, arguments);
+    EXPECT_TRUE(process.waitForFinished(60'000)) << arguments.join(' ').toStdString();
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+  }
+
+  [[nodiscard]] QString file(const char* name) const { return dir.filePath(name); }
+  void writeFile(const char* name, const std::vector<std::uint8_t>& bytes) const {
+    QFile out(file(name));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+  }
+  [[nodiscard]] std::vector<std::uint8_t> readFile(const char* name) const {
+    QFile in(file(name));
+    if (!in.open(QIODevice::ReadOnly)) return {};
+    const QByteArray bytes = in.readAll();
+    return {bytes.begin(), bytes.end()};
+  }
+};
+
+// --- enumeration ----------------------------------------------------------------------------
+
+TEST_F(RealLink, ListsTheProgrammerWithWhatHidapiReadsAndTakesNoOtherDeviceForOne) {
+  Bench bench(c02);
+  const std::string programmer = plug(bench);
+  hardware::UsbHidDescription gadget;  // the shared IDs, another usage page
+  gadget.serial = "G-7";
+  gadget.product = "Other gadget";
+  gadget.usagePage = 0xFF00;
+  gadget.usage = 0x0001;
+  hid->plug(gadget, nullptr);
+  hardware::UsbHidDescription keyboard;
+  keyboard.vendorId = 0x046D;
+  keyboard.productId = 0xC31C;
+  keyboard.usagePage = 0x0001;
+  keyboard.usage = 0x0006;
+  keyboard.serial = "";
+  hid->plug(keyboard, nullptr);
+
+  hidlink::HidapiBackend backend;
+  const auto devices = backend.enumerate();
+  EXPECT_EQ(devices.size(), 3U);
+  const hidlink::HidDeviceInfo expected{
+      programmer, 0x16C0, 0x0480, 0xFFAB, 0x0200, "PN-0001", "Pelnovo bench", "EEPROM programmer"};
+  EXPECT_NE(std::ranges::find(devices, expected), devices.end());
+  const auto programmers = cli::findProgrammers(backend);
+  ASSERT_EQ(programmers.size(), 1U);
+  EXPECT_EQ(programmers.front(), expected);
+}
+
+// --- the window, request for request as on the virtual bus --------------------------------
+
+struct WindowCase {
+  const char* name;
+  const chip::ChipType* type;
+  // Menu items in order; "load" puts another image in the buffer, "edit" changes one byte.
+  std::vector<const char*> steps;
+  friend void PrintTo(const WindowCase& c, std::ostream* out) { *out << c.name; }
+};
+
+struct WindowOutcome {
+  QStringList messages;
+  std::vector<std::uint8_t> view;
+  std::vector<std::uint8_t> chip;
+  std::vector<sim::LoggedExchange> log;
+};
+
+WindowOutcome runWindow(hidlink::HidBackend& backend, Bench& bench, const WindowCase& c) {
+  ScriptedDialogs dialogs;
+  TForm1 form(backend, dialogs);
+  form.show();
+  [&] { QTRY_VERIFY(form.DeviceActive()); }();
+  form.findChild<QAction*>(QString::fromLatin1(c.type->menuItem.data(),
+                                               static_cast<qsizetype>(c.type->menuItem.size())))
+      ->trigger();
+  for (const char* step : c.steps) {
+    const std::string name = step;
+    if (name == "load") {
+      const auto image = pattern(static_cast<std::size_t>(c.type->capacity), 11);
+      form.document().load(QByteArray(reinterpret_cast<const char*>(image.data()),
+                                      static_cast<qsizetype>(image.size())));
+    } else if (name == "edit") {
+      (void)form.document().overwriteByte(40, form.document().byteAt(40) ^ 0xFF);
+    } else {
+      dialogs.answers.push_back(true);
+      form.findChild<QAction*>(QString::fromStdString(name))->trigger();
+    }
+  }
+  const QByteArray& view = form.document().bytes();
+  return {dialogs.messages, {view.begin(), view.end()}, bench.bytes(), bench.programmer->log()};
+}
+
+class WindowOnRealLink : public RealLink, public testing::WithParamInterface<WindowCase> {};
+
+TEST_P(WindowOnRealLink, GivesTheChipsBytesRequestForRequestAsTheVirtualBus) {
+  const WindowCase& c = GetParam();
+  const auto contents = pattern(static_cast<std::size_t>(c.type->capacity), 3);
+
+  Bench onBus(*c.type, contents);
+  sim::VirtualHidBus bus;
+  bus.plugProgrammer(onBus.programmer);
+  const WindowOutcome expected = runWindow(bus, onBus, c);
+
+  Bench emulated(*c.type, contents);
+  plug(emulated);
+  hidlink::HidapiBackend backend;
+  const WindowOutcome got = runWindow(backend, emulated, c);
+
+  EXPECT_EQ(got.messages, expected.messages);
+  EXPECT_EQ(got.view, expected.view);
+  EXPECT_EQ(got.chip, expected.chip);
+  ASSERT_EQ(got.log.size(), expected.log.size());
+  for (std::size_t i = 0; i < got.log.size(); ++i) {
+    EXPECT_EQ(got.log[i].request, expected.log[i].request) << "exchange " << i;
+    EXPECT_EQ(got.log[i].answer, expected.log[i].answer) << "exchange " << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Operations, WindowOnRealLink,
+    testing::Values(WindowCase{"read24C02", &c02, {"mRead"}},
+                    WindowCase{"write24C02", &c02, {"load", "mWriteBuffer"}},
+                    WindowCase{"fastWrite24C02", &c02, {"mRead", "edit", "mFastWrite"}},
+                    WindowCase{"erase24C02", &c02, {"mClearAll"}},
+                    WindowCase{"blankAndChecksum24C02", &c02, {"mIsClear", "mCompareCS"}},
+                    WindowCase{"read24C512", &c512, {"mRead"}},
+                    WindowCase{"write24C512", &c512, {"load", "mWriteBuffer"}},
+                    WindowCase{"fastWrite24C512", &c512, {"mRead", "edit", "mFastWrite"}},
+                    WindowCase{"erase24C512", &c512, {"mClearAll"}},
+                    WindowCase{"blankAndChecksum24C512", &c512, {"mIsClear", "mCompareCS"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- plugging in and out ----------------------------------------------------------------
+
+TEST_F(RealLink, PluggingInAndOutReachesTheWindowThroughUdevNotices) {
+  // The monitor is open before anything is plugged, as on a real desktop.
+  hidlink::HidapiBackend backend([](hidlink::DeviceWatcher::Lister) {
+    return std::unique_ptr<hidlink::DeviceWatcher>(hidlink::UdevDeviceWatcher::create());
+  });
+  ScriptedDialogs dialogs;
+  TForm1 form(backend, dialogs);
+  auto* chipMenu = form.findChild<QAction*>(QStringLiteral("N1"));
+  ASSERT_NE(chipMenu, nullptr);
+  QTRY_COMPARE(form.statusPanels()->panelText(3), QString::fromUtf8(ui::disconnectedText));
+
+  Bench bench(c02);
+  const std::string node = plug(bench);
+  QTRY_COMPARE(form.statusPanels()->panelText(3), QString::fromUtf8(ui::connectedText));
+  EXPECT_TRUE(chipMenu->isEnabled());
+  EXPECT_EQ(form.programmerDevice()->path(), node);
+
+  hid->unplug(node);
+  QTRY_COMPARE(form.statusPanels()->panelText(3), QString::fromUtf8(ui::disconnectedText));
+  EXPECT_FALSE(chipMenu->isEnabled());
+}
+
+// --- faults -----------------------------------------------------------------------------
+
+struct FaultCase {
+  const char* name;
+  sim::FaultKind kind;
+  friend void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class FaultOnRealLink : public RealLink, public testing::WithParamInterface<FaultCase> {};
+
+TEST_P(FaultOnRealLink, StopsAReadWithNoAnswerInTheWindow) {
+  Bench bench(c512, pattern(65536, 5));
+  bench.programmer->addFault({GetParam().kind, 3});
+  plug(bench);
+  hidlink::HidapiBackend backend;
+  ScriptedDialogs dialogs;
+  TForm1 form(backend, dialogs);
+  QTRY_VERIFY(form.DeviceActive());
+  form.findChild<QAction*>(QStringLiteral("mRead"))->trigger();
+  EXPECT_EQ(dialogs.messages, QStringList{QString::fromUtf8(chip::noAnswerText.data())});
+  EXPECT_EQ(bench.programmer->exchangeCount(), 4U);  // the first three were answered
+}
+
+TEST_P(FaultOnRealLink, EndsACommandLineReadWithADeviceError) {
+  Bench bench(c512, pattern(65536, 5));
+  bench.programmer->addFault({GetParam().kind, 3});
+  plug(bench);
+  const Run result = cli({"-c", "24C512", "read", file("out.bin")});
+  EXPECT_EQ(result.exitCode, 5) << result.err.toStdString();
+  EXPECT_EQ(bench.programmer->exchangeCount(), 4U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, FaultOnRealLink,
+                         testing::Values(FaultCase{"nodeVanishes", sim::FaultKind::Unplug},
+                                         FaultCase{"neverAnswers", sim::FaultKind::NeverAnswers}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- the command line ----------------------------------------------------------------------
+
+TEST_F(RealLink, CommandLineReadsWritesAndVerifiesTheEmulatedChip) {
+  const auto contents = pattern(256, 3);
+  Bench bench(c02, contents);
+  plug(bench);
+  const Run read = cli({"-c", "24C02", "read", file("chip.bin")});
+  ASSERT_EQ(read.exitCode, 0) << read.err.toStdString();
+  EXPECT_EQ(readFile("chip.bin"), contents);
+
+  const auto image = pattern(256, 9);
+  writeFile("image.bin", image);
+  const Run write = cli({"-c", "24C02", "write", file("image.bin")});
+  ASSERT_EQ(write.exitCode, 0) << write.err.toStdString();
+  EXPECT_EQ(bench.bytes(), image);
+  EXPECT_EQ(cli({"-c", "24C02", "verify", file("image.bin")}).exitCode, 0);
+  writeFile("other.bin", contents);
+  EXPECT_EQ(cli({"-c", "24C02", "verify", file("other.bin")}).exitCode, 1);
+}
+
+TEST_F(RealLink, CommandLineListsTwoProgrammersAndRunsOnBothWithAll) {
+  Bench first(c02, pattern(256, 3));
+  Bench second(c02, pattern(256, 3));
+  const std::string a = plug(first, "PN-A");
+  const std::string b = plug(second, "PN-B");
+  const Run list = cli({"list"});
+  ASSERT_EQ(list.exitCode, 0) << list.err.toStdString();
+  EXPECT_TRUE(list.out.contains(QString::fromStdString(a))) << list.out.toStdString();
+  EXPECT_TRUE(list.out.contains(QString::fromStdString(b))) << list.out.toStdString();
+  EXPECT_EQ(list.out.count(QStringLiteral("can be opened")), 2) << list.out.toStdString();
+
+  const Run erase = cli({"-c", "24C02", "--all", "erase"});
+  EXPECT_EQ(erase.exitCode, 0) << erase.err.toStdString();
+  EXPECT_EQ(first.bytes(), std::vector<std::uint8_t>(256, 0xFF));
+  EXPECT_EQ(second.bytes(), std::vector<std::uint8_t>(256, 0xFF));
+}
+
+// --- access rights ---------------------------------------------------------------------
+
+TEST_F(RealLink, ANodeTheUserMayNotOpenIsNotTakenAndListSaysWhy) {
+  if (!hardware::withoutFileAccessOverride()) GTEST_SKIP() << "cannot drop root's file access";
+  Bench bench(c02);
+  const std::string node = plug(bench);
+  hid->denyAccess(node);
+
+  hidlink::HidapiBackend backend;
+  ScriptedDialogs dialogs;
+  TForm1 form(backend, dialogs);
+  QTRY_COMPARE(form.statusPanels()->panel(3)->toolTip(),
+               QString::fromUtf8(ui::unopenableProgrammerHint));
+  EXPECT_EQ(form.statusPanels()->panelText(3), QString::fromUtf8(ui::disconnectedText));
+  EXPECT_FALSE(form.DeviceActive());
+
+  const Run list = cli({"list"});
+  EXPECT_TRUE(list.out.contains(QStringLiteral("no access to ") + QString::fromStdString(node)))
+      << list.out.toStdString();
+  const Run read = cli({"-c", "24C02", "read", file("chip.bin")});
+  EXPECT_EQ(read.exitCode, 4) << read.err.toStdString();
+}
+
+// --- doctor ------------------------------------------------------------------------------
+
+struct DoctorCase {
+  const char* name;
+  bool programmer;
+  bool gadget;
+  bool denied;
+  int exitCode;
+  const char* verdict;
+  friend void PrintTo(const DoctorCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class Doctor : public RealLink, public testing::WithParamInterface<DoctorCase> {};
+
+TEST_P(Doctor, NamesEveryNodeOfTheProgrammersIdsAndEndsWithTheVerdict) {
+  const DoctorCase& c = GetParam();
+  if (c.denied && !hardware::withoutFileAccessOverride())
+    GTEST_SKIP() << "cannot drop root's file access";
+  Bench bench(c02);
+  std::string node;
+  if (c.programmer) node = plug(bench);
+  if (c.denied) hid->denyAccess(node);
+  if (c.gadget) {
+    hardware::UsbHidDescription gadget;
+    gadget.usagePage = 0xFF00;
+    gadget.usage = 0x0001;
+    node = hid->plug(gadget, nullptr);
+  }
+  const Run doctor = cli({"doctor"});
+  std::cout << doctor.out.toStdString();  // the closing note quotes it
+  EXPECT_EQ(doctor.exitCode, c.exitCode) << doctor.err.toStdString();
+  const QStringList lines = doctor.out.trimmed().split('\n');
+  EXPECT_TRUE(lines.front().startsWith(QStringLiteral("hidapi 0."))) << lines.front().toStdString();
+  EXPECT_TRUE(lines.back().startsWith(QString::fromUtf8(c.verdict))) << lines.back().toStdString();
+  if (!node.empty()) {
+    EXPECT_TRUE(doctor.out.contains(QString::fromStdString(node) + "  usage page "));
+  }
+  EXPECT_TRUE(doctor.out.contains(QStringLiteral("\nudev rule: ")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Situations, Doctor,
+    testing::Values(DoctorCase{"usable", true, false, false, 0, "verdict: ready"},
+                    DoctorCase{"deniedWithoutRule", true, false, true, 4, "verdict: no access to"},
+                    DoctorCase{"noProgrammer", false, false, false, 4, "verdict: no programmer"},
+                    DoctorCase{"otherUsagePageOnly", false, true, false, 4,
+                               "verdict: a device with the programmer's USB IDs"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- one operation at a time ---------------------------------------------------------------
+
+TEST_F(RealLink, AProgrammerBusyWithAnotherProgramIsLeftAloneByTheWindowAndTheCommandLine) {
+  Bench bench(c02, pattern(256, 3));
+  const std::string node = plug(bench);
+  const hidlink::ProgrammerLock other =
+      hidlink::ProgrammerLock::forProgrammer(QString::fromStdString(node));
+  ASSERT_EQ(other.outcome(), hidlink::ProgrammerLock::Outcome::taken)
+      << other.problem().toStdString();
+
+  hidlink::HidapiBackend backend;
+  ScriptedDialogs dialogs;
+  TForm1 form(backend, dialogs);
+  QTRY_VERIFY(form.DeviceActive());
+  form.findChild<QAction*>(QStringLiteral("mRead"))->trigger();
+  EXPECT_EQ(dialogs.messages, QStringList{QString::fromUtf8(ui::programmerBusyText)});
+
+  const Run read = cli({"-c", "24C02", "read", file("chip.bin")});
+  EXPECT_EQ(read.exitCode, 5);
+  EXPECT_TRUE(read.err.contains(QStringLiteral("programmer busy"))) << read.err.toStdString();
+  EXPECT_TRUE(bench.programmer->log().empty());
+}
+
+}  // namespace
