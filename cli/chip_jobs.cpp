@@ -6,6 +6,7 @@
 
 #include "chip/hex_text.h"
 #include "chip/report_protocol.h"
+#include "confirmed_reads.h"
 
 namespace cli {
 
@@ -61,8 +62,8 @@ JobResult verifyJob(TracedChannel& channel, const JobOrder& order, ProgressSink&
       blocks.push_back(block);
   }
   std::vector<std::uint8_t> chipBytes(capacityOf(order), chip::clearedByte);
-  if (!readInto(QCoreApplication::translate("pelnovo-cli", "verify"), channel, target, blocks,
-                chipBytes, order, progress, result))
+  if (!readConfirmed(QCoreApplication::translate("pelnovo-cli", "verify"), channel, order, blocks,
+                     wanted.bytes, wanted.held, chipBytes, progress, result))
     return result;
   for (std::size_t address = 0; address < chipBytes.size(); ++address)
     if (wanted.held[address] && chipBytes[address] != wanted.bytes[address])
@@ -120,6 +121,7 @@ JobResult runJob(TracedChannel& channel, const JobOrder& order, ProgressSink& pr
       break;
     case Command::write:
     case Command::erase:
+    case Command::program:
       result = runWriteJob(channel, order, progress);
       break;
     case Command::verify:
@@ -190,6 +192,7 @@ bool readInto(const QString& phase, TracedChannel& channel, const chip::ChipTarg
 void failTransfer(const chip::TransferFailure& failure, const TracedChannel& channel,
                   const QString& what, JobResult& result) {
   result.code = ExitCode::deviceError;
+  result.failedAt = failure.address;
   result.error = QCoreApplication::translate("pelnovo-cli", "%1 at 0x%2 (exchange %3): %4")
                      .arg(what)
                      .arg(QString::fromStdString(
@@ -200,6 +203,7 @@ void failTransfer(const chip::TransferFailure& failure, const TracedChannel& cha
 
 void noteDifference(std::size_t address, std::uint8_t chip, std::uint8_t file, JobResult& result) {
   ++result.differenceCount;
+  if (!result.failedAt) result.failedAt = address;
   if (result.differences.size() < differencesKept)
     result.differences.push_back({address, chip, file});
 }

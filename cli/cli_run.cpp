@@ -18,6 +18,7 @@
 #include "image_files.h"
 #include "link/hid_report_channel.h"
 #include "link/hidapi_backend.h"
+#include "production.h"
 #include "programmers.h"
 #include "result_output.h"
 #include "sim_rig.h"
@@ -55,6 +56,7 @@ class Session {
   Options options_;
   Console console_;
   std::unique_ptr<SimRig> rig_;
+  std::unique_ptr<Production> production_;
   std::unique_ptr<hidlink::HidBackend> hidapi_;
   hidlink::HidBackend* backend_ = nullptr;
   std::optional<formats::ImageData> file_;
@@ -125,6 +127,8 @@ ExitCode Session::runOnProgrammers() {
     return fail(ExitCode::usage,
                 QCoreApplication::translate("pelnovo-cli",
                                             "read takes one programmer; name it with --device"));
+  if (const auto problem = Production::problem(options_, selection.chosen.size()))
+    return fail(ExitCode::usage, *problem);
   openAndRun(selection.chosen);
   if (options_.command == Command::read) saveReadImage();
   writeBackSims();
@@ -141,6 +145,8 @@ JobOrder Session::jobOrder() const {
           .file = file_ ? &*file_ : nullptr,
           .full = options_.full,
           .verify = options_.verify,
+          .verifyAll = options_.verifyAll,
+          .dryRun = options_.dryRun,
           .timeouts = {}};
 }
 
@@ -164,12 +170,17 @@ void Session::openAndRun(const std::vector<hidlink::HidDeviceInfo>& chosen) {
         std::make_unique<hidlink::HidReportChannel>(std::move(connection)), outcome.name, trace));
   }
   const JobOrder order = jobOrder();
+  if (Production::wanted(options_))
+    production_ = std::make_unique<Production>(options_, order, console_);
   std::vector<std::thread> threads;
   for (std::size_t i = 0; i < channels.size(); ++i) {
     if (!channels[i]) continue;
     ProgressSink& progress = console_.task();
     threads.emplace_back([this, &channels, &order, &progress, i] {
-      outcomes_[i].result = runJob(*channels[i], order, progress);
+      ProgrammerOutcome& outcome = outcomes_[i];
+      outcome.result = production_
+                           ? production_->run(*channels[i], outcome.info, outcome.name, progress)
+                           : runJob(*channels[i], order, progress);
     });
   }
   for (std::thread& thread : threads) thread.join();
@@ -204,7 +215,7 @@ void Session::report() {
     const JobResult& result = outcome.result;
     if (!result.error.isEmpty())
       console_.err(QStringLiteral("pelnovo-cli: ") + outcome.name + ": " + result.error);
-    if (options_.json || options_.quiet) continue;
+    if (options_.json || options_.quiet || options_.command == Command::program) continue;
     // A failed write or erase still tells what it confirmed before the failure.
     if (options_.command != Command::blank && options_.command != Command::checksum)
       console_.err(prefixed(outcome, summaryLine(result)));
@@ -220,6 +231,8 @@ void Session::report() {
   }
   if (gang && !options_.json && !options_.quiet)
     for (const QString& line : closingTable(outcomes_)) console_.out(line);
+  if (production_ && options_.command == Command::program && !options_.json && !options_.quiet)
+    console_.out(production_->summary());
 }
 
 void Session::printJson(ExitCode code) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "chip_names.h"
+#include "production_options.h"
 
 namespace cli {
 
@@ -18,7 +19,7 @@ struct CommandName {
   bool needsFile;
 };
 
-constexpr std::array<CommandName, 7> commandNames{{
+constexpr std::array<CommandName, 8> commandNames{{
     {"list", Command::list, false, false},
     {"read", Command::read, true, true},
     {"write", Command::write, true, true},
@@ -26,6 +27,7 @@ constexpr std::array<CommandName, 7> commandNames{{
     {"erase", Command::erase, false, false},
     {"blank", Command::blank, false, false},
     {"checksum", Command::checksum, true, false},
+    {"program", Command::program, true, true},
 }};
 
 QString description() {
@@ -41,11 +43,14 @@ QString description() {
       "  erase            every byte 0xFF (only pages not yet blank unless --full), then the\n"
       "                   programmer's blank check\n"
       "  blank            the programmer's blank check\n"
-      "  checksum [FILE]  the programmer's checksum, compared with FILE's when given\n\n"
+      "  checksum [FILE]  the programmer's checksum, compared with FILE's when given\n"
+      "  program FILE     chip after chip: optional erase or blank check, write, verify,\n"
+      "                   serial number (--serial), one log record each (--log)\n\n"
       "Virtual programmer: --programmer sim:FILE[,OPTION...] keeps the chip in FILE (created\n"
       "blank when missing). OPTIONs: pace=real|none, and faults at exchange N (from 0; without\n"
       "@N every exchange): no-answer@N, bad-markers@N (a page not confirmed, a bad read answer),\n"
-      "bad-copies@N, bad-status@N, unplug@N, hang@N, lose-write@N (confirmed, not kept).\n\n"
+      "bad-copies@N, bad-status@N, unplug@N, hang@N, lose-write@N (confirmed, not kept),\n"
+      "garble=SEED[:N] (about one read answer in N with a data byte flipped, default 8).\n\n"
       "Exit codes: 0 success; 1 chip differs, not blank or checksums differ; 2 usage error;\n"
       "3 file error; 4 no programmer, cannot open, or several without --device; 5 device "
       "error.");
@@ -80,9 +85,10 @@ void addOptions(QCommandLineParser& parser) {
       {{"q", "quiet"}, QCoreApplication::translate("pelnovo-cli", "Only errors.")},
       {"json", QCoreApplication::translate("pelnovo-cli", "One JSON document on standard output.")},
   });
+  addProductionOptions(parser);
   parser.addPositionalArgument(
-      "command", QCoreApplication::translate("pelnovo-cli",
-                                             "list, read, write, verify, erase, blank, checksum"));
+      "command", QCoreApplication::translate(
+                     "pelnovo-cli", "list, read, write, verify, erase, blank, checksum, program"));
   parser.addPositionalArgument(
       "file",
       QCoreApplication::translate("pelnovo-cli", "Image file; - for standard input or output."),
@@ -172,8 +178,9 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
     return {std::nullopt, ExitCode::success,
             QCoreApplication::applicationName() + ' ' + QCoreApplication::applicationVersion()};
   Options options;
-  for (const auto& step : {readCommand(parser.positionalArguments(), options),
-                           readChip(parser, options), readRest(parser, options)})
+  for (const auto& step :
+       {readCommand(parser.positionalArguments(), options), readChip(parser, options),
+        readRest(parser, options), readProductionOptions(parser, options)})
     if (step) return usageError(*step);
   return {std::move(options), ExitCode::success, {}};
 }

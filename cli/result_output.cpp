@@ -4,6 +4,7 @@
 #include <QJsonArray>
 
 #include "chip/hex_text.h"
+#include "chip/report_protocol.h"
 
 namespace cli {
 
@@ -14,7 +15,8 @@ QString hex(std::uint32_t value, int digits) {
 }
 
 QStringList differenceLines(const JobResult& result) {
-  QStringList lines{QCoreApplication::translate("pelnovo-cli", "differing bytes: %1")
+  QStringList lines{QCoreApplication::translate(
+                        "pelnovo-cli", "differing bytes: %1 (each block read twice to confirm)")
                         .arg(result.differenceCount)};
   for (const Difference& d : result.differences)
     lines << QCoreApplication::translate("pelnovo-cli", "  0x%1: chip %2, file %3")
@@ -42,8 +44,20 @@ QStringList checksumLines(const JobResult& result) {
                     .arg(chipSum, fileSum)};
 }
 
+QStringList dryRunLines(const JobResult& result, std::size_t pageBytes) {
+  QStringList addresses;
+  for (const std::size_t page : result.pagesPlanned)
+    addresses << "0x" + hex(static_cast<std::uint32_t>(page * pageBytes), 4);
+  QStringList lines{QCoreApplication::translate("pelnovo-cli",
+                                                "dry run: %n page(s) would be written", nullptr,
+                                                static_cast<int>(result.pagesPlanned.size()))};
+  if (!addresses.isEmpty()) lines << "  " + addresses.join(' ');
+  return lines;
+}
+
 QStringList writeLines(const Options& options, const JobResult& result) {
   if (result.code == ExitCode::differs) return differenceLines(result);
+  if (options.dryRun) return dryRunLines(result, chip::pageBytes(options.chip->family));
   if (options.command == Command::erase)
     return {options.verify ? QCoreApplication::translate(
                                  "pelnovo-cli", "erased: %1 pages written, the chip is blank")
@@ -55,9 +69,15 @@ QStringList writeLines(const Options& options, const JobResult& result) {
                                         "nothing to write: the chip already holds the file")};
   if (!options.verify)
     return {QCoreApplication::translate("pelnovo-cli", "wrote %1 pages").arg(result.pagesWritten)};
-  return {QCoreApplication::translate("pelnovo-cli", "wrote %1 pages, verified %2")
-              .arg(result.pagesWritten)
-              .arg(result.pagesVerified)};
+  QStringList lines{QCoreApplication::translate("pelnovo-cli", "wrote %1 pages, verified %2")
+                        .arg(result.pagesWritten)
+                        .arg(result.pagesVerified)};
+  if (result.pagesRepaired > 0)
+    lines << QCoreApplication::translate(
+        "pelnovo-cli",
+        "%n page(s) read as equal before the write differed after it: written as well", nullptr,
+        static_cast<int>(result.pagesRepaired));
+  return lines;
 }
 
 }  // namespace
@@ -71,6 +91,7 @@ QStringList resultLines(const Options& options, const JobResult& result) {
                   .arg(options.file)};
     case Command::write:
     case Command::erase:
+    case Command::program:
       return writeLines(options, result);
     case Command::verify:
       if (result.code == ExitCode::differs) return differenceLines(result);
@@ -135,6 +156,17 @@ QJsonObject outcomeJson(const ProgrammerOutcome& outcome) {
                    {"pagesWritten", static_cast<qint64>(r.pagesWritten)},
                    {"pagesVerified", static_cast<qint64>(r.pagesVerified)},
                    {"seconds", r.elapsed.count()}};
+  json["pagesChecked"] = static_cast<qint64>(r.pagesChecked);
+  json["pagesRepaired"] = static_cast<qint64>(r.pagesRepaired);
+  json["blocksReread"] = static_cast<qint64>(r.blocksReread);
+  if (r.refused) json["refused"] = true;
+  if (!r.pagesPlanned.empty()) {
+    QJsonArray planned;
+    for (const std::size_t page : r.pagesPlanned) planned.append(static_cast<qint64>(page));
+    json["pagesPlanned"] = planned;
+  }
+  if (r.chipsGood) json["chipsGood"] = static_cast<qint64>(*r.chipsGood);
+  if (r.chipsFailed) json["chipsFailed"] = static_cast<qint64>(*r.chipsFailed);
   if (!r.error.isEmpty()) json["error"] = r.error;
   if (r.differenceCount > 0) {
     QJsonArray differences;
@@ -154,8 +186,8 @@ QJsonObject outcomeJson(const ProgrammerOutcome& outcome) {
 }
 
 QString commandName(Command command) {
-  static const char* const names[] = {"list",  "read",  "write",   "verify",
-                                      "erase", "blank", "checksum"};
+  static const char* const names[] = {"list",  "read",  "write",    "verify",
+                                      "erase", "blank", "checksum", "program"};
   return QLatin1String(names[static_cast<int>(command)]);
 }
 

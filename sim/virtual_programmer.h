@@ -27,6 +27,8 @@ enum class FaultKind {
   FailedWrite,      // the host's write of the request fails: the programmer never acts on it
   LateAnswer,       // the answer comes only after the host's read gave up waiting for it
   LosesWrite,       // a page write is confirmed, but the chip keeps its first byte inverted
+  GarbledRead,      // a read answer, passing every test, with one data byte flipped; which
+                    // exchanges and bytes follow from `seed`, about one read in `oneIn`
 };
 
 struct Fault {
@@ -37,6 +39,8 @@ struct Fault {
   std::size_t recordByte = 5;   // DifferingCopies: 1-9
   std::uint8_t status = 0x00;   // BadStatus
   std::size_t answerBytes = 3;  // ShortAnswer: 1-63, here the code and both markers
+  std::uint64_t seed = 0;       // GarbledRead
+  std::uint64_t oneIn = 8;      // GarbledRead
 };
 
 // What becomes of one request.
