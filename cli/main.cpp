@@ -10,7 +10,9 @@ int main(int argc, char* argv[]) {
   QCoreApplication::setApplicationName("pelnovo-cli");
   QCoreApplication::setApplicationVersion(PELNOVO_VERSION);
   QTranslator translator;
-  if (translator.load(QLocale(), "pelnovo-cli", "_", ":/i18n"))
+  // The file without a language holds the English plural forms, for every other locale.
+  if (translator.load(QLocale(), "pelnovo-cli", "_", ":/i18n") ||
+      translator.load("pelnovo-cli", ":/i18n"))
     QCoreApplication::installTranslator(&translator);
   return cli::run(QCoreApplication::arguments());
 }

@@ -48,9 +48,9 @@ QStringList dryRunLines(const JobResult& result, std::size_t pageBytes) {
   QStringList addresses;
   for (const std::size_t page : result.pagesPlanned)
     addresses << "0x" + hex(static_cast<std::uint32_t>(page * pageBytes), 4);
-  QStringList lines{QCoreApplication::translate("pelnovo-cli",
-                                                "dry run: %n page(s) would be written", nullptr,
-                                                static_cast<int>(result.pagesPlanned.size()))};
+  const auto planned = static_cast<int>(result.pagesPlanned.size());
+  QStringList lines{QCoreApplication::translate(
+      "pelnovo-cli", "dry run: %n page(s) would be written", "", planned)};
   if (!addresses.isEmpty()) lines << "  " + addresses.join(' ');
   return lines;
 }
@@ -58,25 +58,27 @@ QStringList dryRunLines(const JobResult& result, std::size_t pageBytes) {
 QStringList writeLines(const Options& options, const JobResult& result) {
   if (result.code == ExitCode::differs) return differenceLines(result);
   if (options.dryRun) return dryRunLines(result, chip::pageBytes(options.chip->family));
+  const auto written = static_cast<int>(result.pagesWritten);
   if (options.command == Command::erase)
-    return {options.verify ? QCoreApplication::translate(
-                                 "pelnovo-cli", "erased: %1 pages written, the chip is blank")
-                                 .arg(result.pagesWritten)
-                           : QCoreApplication::translate("pelnovo-cli", "erased: %1 pages written")
-                                 .arg(result.pagesWritten)};
-  if (result.pagesWritten == 0)
+    return {options.verify
+                ? QCoreApplication::translate(
+                      "pelnovo-cli", "erased: %n page(s) written, the chip is blank", "", written)
+                : QCoreApplication::translate("pelnovo-cli", "erased: %n page(s) written", "",
+                                              written)};
+  if (written == 0)
     return {QCoreApplication::translate("pelnovo-cli",
                                         "nothing to write: the chip already holds the file")};
   if (!options.verify)
-    return {QCoreApplication::translate("pelnovo-cli", "wrote %1 pages").arg(result.pagesWritten)};
-  QStringList lines{QCoreApplication::translate("pelnovo-cli", "wrote %1 pages, verified %2")
-                        .arg(result.pagesWritten)
-                        .arg(result.pagesVerified)};
-  if (result.pagesRepaired > 0)
+    return {QCoreApplication::translate("pelnovo-cli", "wrote %n page(s)", "", written)};
+  QStringList lines{
+      QCoreApplication::translate("pelnovo-cli", "wrote %n page(s), verified %1", "", written)
+          .arg(result.pagesVerified)};
+  const auto repaired = static_cast<int>(result.pagesRepaired);
+  if (repaired > 0)
     lines << QCoreApplication::translate(
         "pelnovo-cli",
-        "%n page(s) read as equal before the write differed after it: written as well", nullptr,
-        static_cast<int>(result.pagesRepaired));
+        "%n page(s) read as equal before the write differed after it: written as well", "",
+        repaired);
   return lines;
 }
 

@@ -1,5 +1,6 @@
 #include <signal.h>
 
+#include <QDeadlineTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
@@ -140,22 +141,28 @@ TEST_F(Production, TwoProcessesShareOneStateFileAndOneLog) {
   EXPECT_EQ(state().toInt(), 201);
 }
 
-// Killed at random moments (the same ones each run), then run once to the end: no number is
-// in the log twice, none is at or past the state file's, and no record is torn.
+// Killed at random moments (the same ones each run) once chips are under way, then run once
+// to the end: no number is in the log twice, none is at or past the state file's, and no
+// record is torn.
 TEST_F(Production, KilledRunsNeverReuseANumber) {
   std::mt19937 generator(41);
-  std::uniform_int_distribution<int> milliseconds(5, 250);
+  std::uniform_int_distribution<int> microseconds(0, 30'000);
   const QStringList arguments =
       QStringList{"-c", "24C02", "--programmer", "sim:chip.bin"} + stampEach +
       QStringList{"--log", "log.jsonl", "program", "--repeat", "100000", "image.bin"};
   for (int round = 0; round < 8; ++round) {
+    const qsizetype logged = readFile("log.jsonl").size();
     QProcess process;
     process.setWorkingDirectory(dir.path());
     process.start(PELNOVO_CLI_PATH, arguments);
     ASSERT_TRUE(process.waitForStarted());
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds(generator)));
+    QDeadlineTimer deadline(20'000);
+    while (readFile("log.jsonl").size() == logged && !deadline.hasExpired())
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::this_thread::sleep_for(std::chrono::microseconds(microseconds(generator)));
     ::kill(static_cast<pid_t>(process.processId()), SIGKILL);
     ASSERT_TRUE(process.waitForFinished());
+    EXPECT_EQ(process.exitStatus(), QProcess::CrashExit) << "killed while at work";
   }
   const Run last = run(QStringList{"-c", "24C02", "--programmer", "sim:chip.bin"} + stampEach +
                        QStringList{"--log", "log.jsonl", "program", "--repeat", "3", "image.bin"});
@@ -169,7 +176,7 @@ TEST_F(Production, KilledRunsNeverReuseANumber) {
     serials.insert(serial);
     highest = std::max(highest, serial);
   }
-  EXPECT_GT(log.size(), 3U) << "some killed runs got as far as a chip";
+  EXPECT_GE(log.size(), 11U) << "each killed run logged a chip first";
   EXPECT_GT(state().toULongLong(), highest);
 }
 
@@ -269,8 +276,7 @@ TEST_F(Production, DryRunSendsNoWriteAndTakesNoNumber) {
                          stampEach + QStringList{"--dry-run", "write", "image.bin"});
   EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
   EXPECT_EQ(requestsWithCode(result.err, "DC"), 0);
-  EXPECT_TRUE(result.out.contains("dry run: 3 page(s) would be written"))
-      << result.out.toStdString();
+  EXPECT_TRUE(result.out.contains("dry run: 3 pages would be written")) << result.out.toStdString();
   EXPECT_TRUE(result.out.contains("0x0000 0x0010 0x0060"));
   EXPECT_EQ(readFile("chip.bin"), chip);
   EXPECT_EQ(state(), "7");

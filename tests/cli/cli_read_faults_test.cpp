@@ -47,12 +47,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // The first read hides the one differing page; the read-back finds it and writes it.
         ReadFaultRow{"FlippedByteHidesADifferingPage", 4, "sim:chip.bin,bad-copies@0", "write", 0,
-                     "written as well", true},
+                     "1 page read as equal", true},
         ReadFaultRow{"ZeroedByteHidesADifferingPage", 0, "sim:chip.bin,bad-status@0", "write", 0,
-                     "written as well", true},
+                     "1 page read as equal", true},
         // Exchange 9 is the first block's read-back after the one page write (exchange 8).
         ReadFaultRow{"WrongReadBackIsReadAgain", 200, "sim:chip.bin,bad-copies@9", "write", 0,
-                     "wrote 1 pages, verified 1", true},
+                     "wrote 1 page, verified 1", true},
         ReadFaultRow{"VerifyOfAnEqualChipReadsAgain", -1, "sim:chip.bin,bad-copies@0", "verify", 0,
                      "the chip equals", true},
         // The second read of block 0 (exchange 8) lies the other way; the third decides.

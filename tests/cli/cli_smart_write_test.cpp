@@ -24,7 +24,7 @@ TEST_F(SmartWrite, OneChangedByteWritesExactlyOnePage) {
   EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
   EXPECT_EQ(requestsWithCode(result.err, "DF"), 1);
   EXPECT_TRUE(result.err.contains("> 00 DF A4 03 E0 ")) << "the page at 992 (0x3E0)";
-  EXPECT_TRUE(result.out.contains("wrote 1 pages, verified 1"));
+  EXPECT_TRUE(result.out.contains("wrote 1 page, verified 1"));
   EXPECT_EQ(readFile("chip.bin"), image);
 }
 
