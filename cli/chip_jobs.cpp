@@ -103,6 +103,13 @@ JobResult checksumJob(TracedChannel& channel, const JobOrder& order, ProgressSin
     return result;
   }
   result.chipChecksum = answer.checksum;
+  // People compare content by CRC-32 and SHA-256 too; the programmer's sum cannot give them.
+  const chip::ChipTarget target = targetOf(order);
+  result.chipBytes.assign(capacityOf(order), chip::clearedByte);
+  if (!readInto(QCoreApplication::translate("pelnovo-cli", "read"), channel, target,
+                chip::allIndices(chip::blockCount(target)), result.chipBytes, order, progress,
+                result))
+    return result;
   if (order.file != nullptr) {
     result.fileChecksum = fileChecksum(order);
     if (*result.fileChecksum != answer.checksum) result.code = ExitCode::differs;

@@ -119,6 +119,10 @@ ExitCode Session::runOnProgrammers() {
     auto loaded = loadImageFile(options_.file, options_.format, capacity, chipName(*options_.chip));
     if (const auto* error = std::get_if<QString>(&loaded)) return fail(ExitCode::fileError, *error);
     file_ = std::get<formats::ImageData>(std::move(loaded));
+    const bool writes = options_.command == Command::write || options_.command == Command::program;
+    if (writes && !options_.quiet)
+      if (const QString note = untouchedNote(*file_, capacity); !note.isEmpty())
+        console_.err(QStringLiteral("pelnovo-cli: ") + note);
   }
   const Selection selection =
       selectProgrammers(findProgrammers(*backend_), options_.devices, options_.all);

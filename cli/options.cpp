@@ -50,7 +50,8 @@ QString description() {
       "blank when missing). OPTIONs: pace=real|none, and faults at exchange N (from 0; without\n"
       "@N every exchange): no-answer@N, bad-markers@N (a page not confirmed, a bad read answer),\n"
       "bad-copies@N, bad-status@N, unplug@N, hang@N, lose-write@N (confirmed, not kept),\n"
-      "garble=SEED[:N] (about one read answer in N with a data byte flipped, default 8).\n\n"
+      "write-protect@N (confirmed, nothing kept), garble=SEED[:N] (about one read answer in N\n"
+      "with a data byte flipped, default 8).\n\n"
       "Exit codes: 0 success; 1 chip differs, not blank or checksums differ; 2 usage error;\n"
       "3 file error; 4 no programmer, cannot open, or several without --device; 5 device "
       "error.");

@@ -5,6 +5,7 @@
 
 #include "chip/hex_text.h"
 #include "chip/report_protocol.h"
+#include "files/content_digest.h"
 
 namespace cli {
 
@@ -82,6 +83,16 @@ QStringList writeLines(const Options& options, const JobResult& result) {
   return lines;
 }
 
+std::span<const std::uint8_t> digested(const JobResult& result) {
+  return result.chipBytes.empty() ? result.content : result.chipBytes;
+}
+
+QString digestLine(const JobResult& result) {
+  const files::ContentDigest digest = files::contentDigest(digested(result));
+  return QCoreApplication::translate("pelnovo-cli", "CRC-32 %1, SHA-256 %2")
+      .arg(digest.crc32Hex(), digest.sha256Hex());
+}
+
 }  // namespace
 
 QStringList resultLines(const Options& options, const JobResult& result) {
@@ -90,7 +101,8 @@ QStringList resultLines(const Options& options, const JobResult& result) {
     case Command::read:
       return {QCoreApplication::translate("pelnovo-cli", "read %1 bytes into %2")
                   .arg(result.bytesRead)
-                  .arg(options.file)};
+                  .arg(options.file),
+              digestLine(result)};
     case Command::write:
     case Command::erase:
     case Command::program:
@@ -101,11 +113,19 @@ QStringList resultLines(const Options& options, const JobResult& result) {
     case Command::blank:
       return result.blank ? QStringList{blankLine(*result.blank)} : QStringList{};
     case Command::checksum:
-      return checksumLines(result);
+      return checksumLines(result) << digestLine(result);
     case Command::list:
       break;
   }
   return {};
+}
+
+QString untouchedNote(const formats::ImageData& file, std::size_t capacity) {
+  const Overlay image = overlay(file, capacity, chip::clearedByte);
+  const auto untouched = static_cast<int>(std::ranges::count(image.held, false));
+  if (untouched == 0) return {};
+  return QCoreApplication::translate(
+      "pelnovo-cli", "the file leaves %n byte(s) of the chip as they are", "", untouched);
 }
 
 QString summaryLine(const JobResult& result) {
@@ -183,6 +203,11 @@ QJsonObject outcomeJson(const ProgrammerOutcome& outcome) {
                                 {"address", r.blank->address},
                                 {"value", r.blank->value}};
   if (r.chipChecksum) json["chipChecksum"] = hex(*r.chipChecksum, 6);
+  if (!digested(r).empty()) {
+    const files::ContentDigest digest = files::contentDigest(digested(r));
+    json["crc32"] = digest.crc32Hex();
+    json["sha256"] = digest.sha256Hex();
+  }
   if (r.fileChecksum) json["fileChecksum"] = hex(*r.fileChecksum, 6);
   return json;
 }

@@ -13,7 +13,7 @@ struct FaultName {
   sim::FaultKind kind;
 };
 
-constexpr std::array<FaultName, 7> faultNames{{
+constexpr std::array<FaultName, 8> faultNames{{
     {"no-answer", sim::FaultKind::NoAnswer},
     {"bad-markers", sim::FaultKind::WrongMarkers},
     {"bad-copies", sim::FaultKind::DifferingCopies},
@@ -21,6 +21,7 @@ constexpr std::array<FaultName, 7> faultNames{{
     {"unplug", sim::FaultKind::Unplug},
     {"hang", sim::FaultKind::NeverAnswers},
     {"lose-write", sim::FaultKind::LosesWrite},
+    {"write-protect", sim::FaultKind::WriteProtected},
 }};
 
 // garble=SEED[:N]: about one read answer in N (default 8) has a data byte flipped.

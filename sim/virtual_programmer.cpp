@@ -108,13 +108,38 @@ chip::ProgrammerReport VirtualProgrammer::spoilWrite(const chip::ProgrammerRepor
   return sent;
 }
 
+bool VirtualProgrammer::writeProtected(const chip::ProgrammerReport& request,
+                                       std::size_t index) const {
+  const bool write = request[1] == request::writeLarge || request[1] == request::writeSmall;
+  return write && std::ranges::any_of(faults_, [&](const Fault& fault) {
+           return fault.kind == FaultKind::WriteProtected && hits(fault, index);
+         });
+}
+
+namespace {
+
+// A protected chip acknowledges every byte as usual, so the firmware confirms the page.
+FirmwareAnswer acknowledgedOnly(const chip::ProgrammerReport& request) {
+  FirmwareAnswer result;
+  result.answer[1] = request[1];
+  result.answer[2] = answerMarkerFirst;
+  result.answer[3] = answerMarkerSecond;
+  result.answer[4] = request[3];
+  result.answer[5] = request[4];
+  return result;
+}
+
+}  // namespace
+
 Outcome VirtualProgrammer::exchange(const chip::ProgrammerReport& request) {
   const std::size_t index = exchangeCount_++;
   LoggedExchange& entry = log_.emplace_back(LoggedExchange{index, request, std::nullopt});
   if (const auto lost = lostDelivery(index)) return Outcome{*lost, {}, {}};
 
   const std::uint64_t clockedBefore = bus_.clockedBytes();
-  FirmwareAnswer handled = runRequest(bus_, spoilWrite(request, index));
+  FirmwareAnswer handled = writeProtected(request, index)
+                               ? acknowledgedOnly(request)
+                               : runRequest(bus_, spoilWrite(request, index));
   corrupt(handled.answer, index);
   entry.answer = handled.answer;
   const auto latency = timing_.latency(bus_.clockedBytes() - clockedBefore, handled.pageWrites);

@@ -27,6 +27,7 @@ enum class FaultKind {
   FailedWrite,      // the host's write of the request fails: the programmer never acts on it
   LateAnswer,       // the answer comes only after the host's read gave up waiting for it
   LosesWrite,       // a page write is confirmed, but the chip keeps its first byte inverted
+  WriteProtected,   // the chip's WP pin is high: page writes are acknowledged, nothing changes
   GarbledRead,      // a read answer, passing every test, with one data byte flipped; which
                     // exchanges and bytes follow from `seed`, about one read in `oneIn`
 };
@@ -88,6 +89,7 @@ class VirtualProgrammer {
   [[nodiscard]] std::optional<Delivery> lostDelivery(std::size_t index);
   void corrupt(chip::ProgrammerReport& answer, std::size_t index) const;
   void shape(Outcome& outcome, std::size_t index) const;
+  [[nodiscard]] bool writeProtected(const chip::ProgrammerReport& request, std::size_t index) const;
   [[nodiscard]] chip::ProgrammerReport spoilWrite(const chip::ProgrammerReport& request,
                                                   std::size_t index) const;
 

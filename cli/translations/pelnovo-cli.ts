@@ -45,5 +45,12 @@
             <numerusform>wrote %n pages, verified %1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>the file leaves %n byte(s) of the chip as they are</source>
+        <translation>
+            <numerusform>the file leaves %n byte of the chip as it is</numerusform>
+            <numerusform>the file leaves %n bytes of the chip as they are</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -340,54 +340,6 @@
         <translation>три чтения 0x%1 не совпали</translation>
     </message>
     <message>
-        <source>Reads, writes, verifies, erases and blank-checks 24Cxx EEPROMs on Pelnovo&apos;s USB programmer.
-
-Commands:
-  list             every programmer found, and whether it can be opened
-  read FILE        the whole chip into FILE
-  write FILE       only the pages that differ, then read back (--full, --no-verify)
-  verify FILE      compare the chip with the file&apos;s bytes
-  erase            every byte 0xFF (only pages not yet blank unless --full), then the
-                   programmer&apos;s blank check
-  blank            the programmer&apos;s blank check
-  checksum [FILE]  the programmer&apos;s checksum, compared with FILE&apos;s when given
-  program FILE     chip after chip: optional erase or blank check, write, verify,
-                   serial number (--serial), one log record each (--log)
-
-Virtual programmer: --programmer sim:FILE[,OPTION...] keeps the chip in FILE (created
-blank when missing). OPTIONs: pace=real|none, and faults at exchange N (from 0; without
-@N every exchange): no-answer@N, bad-markers@N (a page not confirmed, a bad read answer),
-bad-copies@N, bad-status@N, unplug@N, hang@N, lose-write@N (confirmed, not kept),
-garble=SEED[:N] (about one read answer in N with a data byte flipped, default 8).
-
-Exit codes: 0 success; 1 chip differs, not blank or checksums differ; 2 usage error;
-3 file error; 4 no programmer, cannot open, or several without --device; 5 device error.</source>
-        <translation>Читает, записывает, проверяет, стирает микросхемы EEPROM 24Cxx и проверяет их на чистоту на USB-программаторе Pelnovo.
-
-Команды:
-  list             все найденные программаторы и можно ли их открыть
-  read FILE        вся микросхема в FILE
-  write FILE       только отличающиеся страницы, затем перечитывание (--full, --no-verify)
-  verify FILE      сравнение микросхемы с байтами файла
-  erase            все байты 0xFF (только ещё не чистые страницы, если нет --full), затем
-                   проверка на чистоту программатором
-  blank            проверка на чистоту программатором
-  checksum [FILE]  контрольная сумма программатора, с FILE — сравнение с суммой файла
-  program FILE     микросхема за микросхемой: по желанию стирание или проверка на чистоту,
-                   запись, проверка, серийный номер (--serial), запись в журнал (--log)
-
-Виртуальный программатор: --programmer sim:FILE[,OPTION...] хранит микросхему в FILE
-(создаётся чистым, если его нет). OPTION: pace=real|none и сбои на обмене N (с 0; без
-@N на каждом обмене): no-answer@N, bad-markers@N (страница не подтверждена, неверный ответ
-на чтение), bad-copies@N, bad-status@N, unplug@N, hang@N, lose-write@N (подтверждено, но не
-сохранено), garble=SEED[:N] (примерно один ответ на чтение из N с искажённым байтом данных,
-по умолчанию 8).
-
-Коды завершения: 0 успех; 1 микросхема отличается, не чистая или суммы различаются;
-2 ошибка вызова; 3 ошибка файла; 4 нет программатора, не открывается или их несколько без
---device; 5 ошибка устройства.</translation>
-    </message>
-    <message>
         <source>list, read, write, verify, erase, blank, checksum, program</source>
         <translation>list, read, write, verify, erase, blank, checksum, program</translation>
     </message>
@@ -590,6 +542,67 @@ Exit codes: 0 success; 1 chip differs, not blank or checksums differ; 2 usage er
             <numerusform>записаны %n страницы, проверено %1</numerusform>
             <numerusform>записано %n страниц, проверено %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>CRC-32 %1, SHA-256 %2</source>
+        <translation>CRC-32 %1, SHA-256 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file leaves %n byte(s) of the chip as they are</source>
+        <translation>
+            <numerusform>файл оставляет %n байт микросхемы как есть</numerusform>
+            <numerusform>файл оставляет %n байта микросхемы как есть</numerusform>
+            <numerusform>файл оставляет %n байтов микросхемы как есть</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reads, writes, verifies, erases and blank-checks 24Cxx EEPROMs on Pelnovo&apos;s USB programmer.
+
+Commands:
+  list             every programmer found, and whether it can be opened
+  read FILE        the whole chip into FILE
+  write FILE       only the pages that differ, then read back (--full, --no-verify)
+  verify FILE      compare the chip with the file&apos;s bytes
+  erase            every byte 0xFF (only pages not yet blank unless --full), then the
+                   programmer&apos;s blank check
+  blank            the programmer&apos;s blank check
+  checksum [FILE]  the programmer&apos;s checksum, compared with FILE&apos;s when given
+  program FILE     chip after chip: optional erase or blank check, write, verify,
+                   serial number (--serial), one log record each (--log)
+
+Virtual programmer: --programmer sim:FILE[,OPTION...] keeps the chip in FILE (created
+blank when missing). OPTIONs: pace=real|none, and faults at exchange N (from 0; without
+@N every exchange): no-answer@N, bad-markers@N (a page not confirmed, a bad read answer),
+bad-copies@N, bad-status@N, unplug@N, hang@N, lose-write@N (confirmed, not kept),
+write-protect@N (confirmed, nothing kept), garble=SEED[:N] (about one read answer in N
+with a data byte flipped, default 8).
+
+Exit codes: 0 success; 1 chip differs, not blank or checksums differ; 2 usage error;
+3 file error; 4 no programmer, cannot open, or several without --device; 5 device error.</source>
+        <translation>Читает, записывает, проверяет, стирает микросхемы EEPROM 24Cxx и проверяет их на чистоту на USB-программаторе Pelnovo.
+
+Команды:
+  list             все найденные программаторы и можно ли их открыть
+  read FILE        вся микросхема в FILE
+  write FILE       только отличающиеся страницы, затем перечитывание (--full, --no-verify)
+  verify FILE      сравнение микросхемы с байтами файла
+  erase            все байты 0xFF (только ещё не чистые страницы, если нет --full), затем
+                   проверка на чистоту программатором
+  blank            проверка на чистоту программатором
+  checksum [FILE]  контрольная сумма программатора, с FILE — сравнение с суммой файла
+  program FILE     микросхема за микросхемой: по желанию стирание или проверка на чистоту,
+                   запись, проверка, серийный номер (--serial), запись в журнал (--log)
+
+Виртуальный программатор: --programmer sim:FILE[,OPTION...] хранит микросхему в FILE
+(создаётся чистым, если его нет). OPTION: pace=real|none и сбои на обмене N (с 0; без
+@N на каждом обмене): no-answer@N, bad-markers@N (страница не подтверждена, неверный ответ
+на чтение), bad-copies@N, bad-status@N, unplug@N, hang@N, lose-write@N (подтверждено, но не
+сохранено), write-protect@N (подтверждено, ничего не сохранено), garble=SEED[:N] (примерно
+один ответ на чтение из N с искажённым байтом данных, по умолчанию 8).
+
+Коды завершения: 0 успех; 1 микросхема отличается, не чистая или суммы различаются;
+2 ошибка вызова; 3 ошибка файла; 4 нет программатора, не открывается или их несколько без
+--device; 5 ошибка устройства.</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include <signal.h>
 
 #include <QDeadlineTimer>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
@@ -180,6 +181,30 @@ TEST_F(Production, KilledRunsNeverReuseANumber) {
   EXPECT_GT(state().toULongLong(), highest);
 }
 
+// Ctrl+C ends the run after the chip in hand: a normal exit, the summary, and a log whose
+// every record is whole and matches the count.
+TEST_F(Production, InterruptEndsAfterTheChipInHand) {
+  QProcess process;
+  process.setWorkingDirectory(dir.path());
+  process.start(
+      PELNOVO_CLI_PATH,
+      QStringList{"-c", "24C02", "--programmer", "sim:chip.bin"} + stampEach +
+          QStringList{"--log", "log.jsonl", "program", "--repeat", "100000", "image.bin"});
+  ASSERT_TRUE(process.waitForStarted());
+  QDeadlineTimer deadline(20'000);
+  while (readFile("log.jsonl").isEmpty() && !deadline.hasExpired())
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+  ASSERT_TRUE(process.waitForFinished(20'000));
+  EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(process.exitCode(), 0);
+  const QString out = QString::fromUtf8(process.readAllStandardOutput());
+  const std::vector<Record> log = records("log.jsonl");
+  EXPECT_TRUE(out.contains(QStringLiteral("chips: %1 good, 0 failed").arg(log.size())))
+      << out.toStdString();
+  EXPECT_EQ(readFile("chip.bin"), stamped(static_cast<int>(log.size())));
+}
+
 // The second chip's one page write (exchange 56, after the first chip's 48 exchanges and its
 // own 8 reads) is confirmed but not kept: that chip fails, its number is skipped for good.
 TEST_F(Production, FailedChipsNumberIsLoggedAndSkipped) {
@@ -280,6 +305,27 @@ TEST_F(Production, DryRunSendsNoWriteAndTakesNoNumber) {
   EXPECT_TRUE(result.out.contains("0x0000 0x0010 0x0060"));
   EXPECT_EQ(readFile("chip.bin"), chip);
   EXPECT_EQ(state(), "7");
+}
+
+// read and checksum tell the content's CRC-32 and SHA-256, in words and in JSON.
+TEST_F(Production, ReadAndChecksumTellTheDigests) {
+  writeFile("chip.bin", image);
+  const auto digest =
+      files::contentDigest(std::span(reinterpret_cast<const std::uint8_t*>(image.constData()),
+                                     static_cast<std::size_t>(image.size())));
+  for (const QStringList& command : {QStringList{"read", "out.bin"}, QStringList{"checksum"}}) {
+    const QStringList arguments = QStringList{"-c", "24C02", "--programmer", "sim:chip.bin"};
+    const Run plain = run(arguments + command);
+    EXPECT_EQ(plain.exitCode, 0) << plain.err.toStdString();
+    EXPECT_TRUE(plain.out.contains(
+        QStringLiteral("CRC-32 %1, SHA-256 %2").arg(digest.crc32Hex(), digest.sha256Hex())))
+        << plain.out.toStdString();
+    const Run json = run(arguments + QStringList{"--json"} + command);
+    const QJsonObject programmer =
+        QJsonDocument::fromJson(json.rawOut).object()["programmers"].toArray()[0].toObject();
+    EXPECT_EQ(programmer["crc32"].toString(), digest.crc32Hex());
+    EXPECT_EQ(programmer["sha256"].toString(), digest.sha256Hex());
+  }
 }
 
 }  // namespace

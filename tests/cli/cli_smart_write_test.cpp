@@ -69,4 +69,35 @@ TEST_F(SmartWrite, ShortFileLeavesTheRestOfTheChip) {
   EXPECT_EQ(readFile("chip.bin"), image.first(100) + chip.mid(100));
 }
 
+// A chip whose WP pin is high confirms every page and keeps none: said so, with the cause.
+TEST_F(SmartWrite, ChipThatRefusesEveryWriteIsNamedAsSuch) {
+  writeFile("chip.bin", blank(4096));
+  writeFile("image.bin", image);
+  const Run result = write("sim:chip.bin,write-protect");
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_TRUE(result.err.contains("the chip refused the writes")) << result.err.toStdString();
+  EXPECT_TRUE(result.err.contains("write-protect pin"));
+  EXPECT_EQ(readFile("chip.bin"), blank(4096));
+}
+
+// One lost page is not a refusal: the other pages changed.
+TEST_F(SmartWrite, OneLostPageIsNoRefusal) {
+  writeFile("chip.bin", blank(4096));
+  writeFile("image.bin", image);
+  const Run result = write("sim:chip.bin,write-protect@130");
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_TRUE(result.err.contains("verify failed")) << result.err.toStdString();
+}
+
+TEST_F(SmartWrite, ShortFileTellsWhatStaysUnlessQuiet) {
+  writeFile("chip.bin", blank(4096));
+  writeFile("image.bin", image.first(1000));
+  const Run told = write("sim:chip.bin");
+  EXPECT_EQ(told.exitCode, 0);
+  EXPECT_TRUE(told.err.contains("the file leaves 3096 bytes of the chip as they are"))
+      << told.err.toStdString();
+  const Run quiet = write("sim:chip.bin", {"-q"});
+  EXPECT_FALSE(quiet.err.contains("leaves")) << quiet.err.toStdString();
+}
+
 }  // namespace
