@@ -53,7 +53,7 @@ class NoProgress : public cli::ProgressSink {
 
 // One run of a command on a real-pace 24С512 that starts holding `chip`; the model's seconds.
 double modelSeconds(cli::Command command, const std::vector<std::uint8_t>& chip,
-                    const std::vector<std::uint8_t>& file, bool full) {
+                    const std::vector<std::uint8_t>& file, bool full, bool verifyAll) {
   sim::VirtualProgrammer programmer;
   programmer.attach(sim::EepromChip(chip24C512(), 0, chip));
   sim::TimingModel pace;
@@ -69,6 +69,8 @@ double modelSeconds(cli::Command command, const std::vector<std::uint8_t>& chip,
                             .file = &image,
                             .full = full,
                             .verify = true,
+                            .verifyAll = verifyAll,
+                            .dryRun = false,
                             .timeouts = {}};
   NoProgress progress;
   const cli::JobResult result = cli::runJob(channel, order, progress);
@@ -78,9 +80,9 @@ double modelSeconds(cli::Command command, const std::vector<std::uint8_t>& chip,
 
 void runModelled(benchmark::State& state, cli::Command command,
                  const std::vector<std::uint8_t>& chip, const std::vector<std::uint8_t>& file,
-                 bool full) {
+                 bool full, bool verifyAll = true) {
   double seconds = 0;
-  for (auto _ : state) seconds = modelSeconds(command, chip, file, full);
+  for (auto _ : state) seconds = modelSeconds(command, chip, file, full, verifyAll);
   state.counters["model_s"] = seconds;
 }
 
@@ -97,6 +99,15 @@ void cliSmartWriteOneByteChanged(benchmark::State& state) {
   runModelled(state, cli::Command::write, chip, fileImage, false);
 }
 BENCHMARK(cliSmartWriteOneByteChanged)->Unit(benchmark::kMillisecond);
+
+// The read-back of only the pages written: cheaper, but one wrong answer to the first read
+// can hide a page that differs.
+void cliSmartWriteOneByteChangedVerifyWritten(benchmark::State& state) {
+  std::vector<std::uint8_t> chip = fileImage;
+  chip[40000] ^= 0xFF;
+  runModelled(state, cli::Command::write, chip, fileImage, false, false);
+}
+BENCHMARK(cliSmartWriteOneByteChangedVerifyWritten)->Unit(benchmark::kMillisecond);
 
 void cliSmartWriteEveryPageChanged(benchmark::State& state) {
   runModelled(state, cli::Command::write, randomBytes(2), fileImage, false);
@@ -121,6 +132,8 @@ void cliReadPerExchange(benchmark::State& state) {
                             .file = nullptr,
                             .full = false,
                             .verify = true,
+                            .verifyAll = true,
+                            .dryRun = false,
                             .timeouts = {}};
   NoProgress progress;
   for (auto _ : state) {

@@ -23,12 +23,6 @@ std::vector<std::size_t> allIndices(std::size_t count) {
 
 namespace {
 
-bool pageDiffers(std::span<const std::uint8_t> current, std::span<const std::uint8_t> wanted,
-                 std::size_t pageBytes, std::size_t page) {
-  const std::size_t offset = page * pageBytes;
-  return !std::ranges::equal(current.subspan(offset, pageBytes), wanted.subspan(offset, pageBytes));
-}
-
 std::optional<std::size_t> firstAtOrPast(std::span<const std::size_t> indices, std::size_t limit) {
   const auto found = std::ranges::find_if(indices, [&](std::size_t i) { return i >= limit; });
   return found == indices.end() ? std::nullopt : std::optional(*found);
@@ -107,6 +101,12 @@ ChecksumResult chipChecksum(ReportChannel& channel, std::uint8_t code, std::uint
   ChecksumResult result{judgeChecksumAnswer(report, bytesRead), 0};
   if (result.verdict == Verdict::answered) result.checksum = decodeChecksum(report);
   return result;
+}
+
+bool pageDiffers(std::span<const std::uint8_t> current, std::span<const std::uint8_t> wanted,
+                 std::size_t pageBytes, std::size_t page) {
+  const std::size_t offset = page * pageBytes;
+  return !std::ranges::equal(current.subspan(offset, pageBytes), wanted.subspan(offset, pageBytes));
 }
 
 std::vector<std::size_t> differingPages(std::span<const std::uint8_t> current,

@@ -83,6 +83,11 @@ struct ChecksumResult {
                                           std::uint8_t deviceSelect, std::int32_t capacity,
                                           std::chrono::milliseconds answerTimeout);
 
+// Whether page `page` of `pageBytes` differs between the two images; both cover it.
+[[nodiscard]] bool pageDiffers(std::span<const std::uint8_t> current,
+                               std::span<const std::uint8_t> wanted, std::size_t pageBytes,
+                               std::size_t page);
+
 // The pages of `pageBytes` where the two images differ, ascending: what a write that sends only
 // changes sends. Both images cover the same bytes.
 [[nodiscard]] std::vector<std::size_t> differingPages(std::span<const std::uint8_t> current,

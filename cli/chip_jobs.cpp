@@ -7,6 +7,7 @@
 #include "chip/checksum.h"
 #include "chip/hex_text.h"
 #include "chip/report_protocol.h"
+#include "confirmed_reads.h"
 
 namespace cli {
 
@@ -68,8 +69,8 @@ JobResult verifyJob(TracedChannel& channel, const JobOrder& order, ProgressSink&
       blocks.push_back(block);
   }
   std::vector<std::uint8_t> chipBytes(capacityOf(order), chip::clearedByte);
-  if (!readInto(QCoreApplication::translate("pelnovo-cli", "verify"), channel, target, blocks,
-                chipBytes, order, progress, result))
+  if (!readConfirmed(QCoreApplication::translate("pelnovo-cli", "verify"), channel, order, blocks,
+                     wanted.bytes, wanted.held, chipBytes, progress, result))
     return result;
   for (std::size_t address = 0; address < chipBytes.size(); ++address)
     if (wanted.held[address] && chipBytes[address] != wanted.bytes[address])
@@ -114,6 +115,13 @@ JobResult checksumJob(TracedChannel& channel, const JobOrder& order, ProgressSin
     return result;
   }
   result.chipChecksum = answer.checksum;
+  // People compare content by CRC-32 and SHA-256 too; the programmer's sum cannot give them.
+  const chip::ChipTarget target = targetOf(order);
+  result.chipBytes.assign(capacityOf(order), chip::clearedByte);
+  if (!readInto(QCoreApplication::translate("pelnovo-cli", "read"), channel, target,
+                chip::allIndices(chip::blockCount(target)), result.chipBytes, order, progress,
+                result))
+    return result;
   if (order.file != nullptr) {
     result.fileChecksum = fileChecksum(order);
     if (*result.fileChecksum != answer.checksum) {
@@ -136,6 +144,7 @@ JobResult runJob(TracedChannel& channel, const JobOrder& order, ProgressSink& pr
       break;
     case Command::write:
     case Command::erase:
+    case Command::program:
       result = runWriteJob(channel, order, progress);
       break;
     case Command::verify:
@@ -155,8 +164,7 @@ JobResult runJob(TracedChannel& channel, const JobOrder& order, ProgressSink& pr
   return result;
 }
 
-JobResult runJobCaught(TracedChannel& channel, const JobOrder& order,
-                       ProgressSink& progress) noexcept {
+JobResult runCaught(TracedChannel& channel, const std::function<JobResult()>& job) noexcept {
   const auto failed = [&](const QString& what) {
     JobResult result;
     result.code = ExitCode::deviceError;
@@ -167,12 +175,17 @@ JobResult runJobCaught(TracedChannel& channel, const JobOrder& order,
     return result;
   };
   try {
-    return runJob(channel, order, progress);
+    return job();
   } catch (const std::exception& error) {
     return failed(QString::fromLocal8Bit(error.what()));
   } catch (...) {
     return failed(QCoreApplication::translate("pelnovo-cli", "unknown error"));
   }
+}
+
+JobResult runJobCaught(TracedChannel& channel, const JobOrder& order,
+                       ProgressSink& progress) noexcept {
+  return runCaught(channel, [&] { return runJob(channel, order, progress); });
 }
 
 chip::ChipTarget targetOf(const JobOrder& order) {
@@ -228,6 +241,7 @@ bool readInto(const QString& phase, TracedChannel& channel, const chip::ChipTarg
 void failTransfer(const chip::TransferFailure& failure, const TracedChannel& channel,
                   const QString& what, JobResult& result) {
   result.code = ExitCode::deviceError;
+  result.failedAt = failure.address;
   result.error = QCoreApplication::translate("pelnovo-cli", "%1 at 0x%2 (exchange %3): %4")
                      .arg(what)
                      .arg(QString::fromStdString(
@@ -246,6 +260,7 @@ void failOutOfRange(std::size_t index, JobResult& result) {
 
 void noteDifference(std::size_t address, std::uint8_t chip, std::uint8_t file, JobResult& result) {
   ++result.differenceCount;
+  if (!result.failedAt) result.failedAt = address;
   if (result.differences.size() < differencesKept)
     result.differences.push_back({address, chip, file});
 }

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -25,6 +26,8 @@ struct JobOrder {
   const formats::ImageData* file = nullptr;  // write, verify, checksum FILE: fits the chip
   bool full = false;
   bool verify = true;
+  bool verifyAll = true;  // read back every page the file touches, not only those written
+  bool dryRun = false;    // read and plan, send no write
   chip::AnswerTimeouts timeouts;
 };
 
@@ -39,10 +42,19 @@ inline constexpr std::size_t differencesKept = 10;
 struct JobResult {
   ExitCode code = ExitCode::success;
   QString error;                        // what failed, naming the address and exchange
+  std::optional<std::size_t> failedAt;  // the failing exchange's or first differing address
   std::vector<std::uint8_t> chipBytes;  // read: the whole chip
   std::size_t bytesRead = 0;
   std::size_t pagesWritten = 0;
   std::size_t pagesVerified = 0;
+  std::size_t pagesChecked = 0;   // pages not written, read back and found holding the file
+  std::size_t pagesRepaired = 0;  // of those, pages a read had shown equal: written after all
+  std::size_t blocksReread = 0;   // reads spent confirming a block that looked different
+  std::vector<std::size_t> pagesPlanned;  // dry run: the pages a write would send
+  bool refused = false;                   // every written page still holds its old bytes
+  std::vector<std::uint8_t> content;      // the pages the file touches as read back, ascending
+  std::optional<std::size_t> chipsGood;   // a loop over chips: how many passed and failed
+  std::optional<std::size_t> chipsFailed;
   std::size_t differenceCount = 0;
   std::vector<Difference> differences;  // the first differencesKept
   std::optional<chip::BlankCheckRecord> blank;
@@ -61,8 +73,10 @@ class ProgressSink {
 
 [[nodiscard]] JobResult runJob(TracedChannel& channel, const JobOrder& order,
                                ProgressSink& progress);
-// runJob for a programmer's own thread: whatever it throws ends that programmer's job as a
+// A job for a programmer's own thread: whatever it throws ends that programmer's job as a
 // device error instead of the whole process.
+[[nodiscard]] JobResult runCaught(TracedChannel& channel,
+                                  const std::function<JobResult()>& job) noexcept;
 [[nodiscard]] JobResult runJobCaught(TracedChannel& channel, const JobOrder& order,
                                      ProgressSink& progress) noexcept;
 

@@ -20,6 +20,7 @@
 #include "link/hid_report_channel.h"
 #include "link/hidapi_backend.h"
 #include "output_check.h"
+#include "production.h"
 #include "programmers.h"
 #include "result_output.h"
 #include "sim_rig.h"
@@ -58,6 +59,7 @@ class Session {
   Options options_;
   Console console_;
   std::unique_ptr<SimRig> rig_;
+  std::unique_ptr<Production> production_;
   std::unique_ptr<hidlink::HidBackend> hidapi_;
   hidlink::HidBackend* backend_ = nullptr;
   std::optional<formats::ImageData> file_;
@@ -127,6 +129,10 @@ ExitCode Session::runOnProgrammers() {
     auto loaded = loadImageFile(options_.file, options_.format, capacity, chipName(*options_.chip));
     if (const auto* error = std::get_if<QString>(&loaded)) return fail(ExitCode::fileError, *error);
     file_ = std::get<formats::ImageData>(std::move(loaded));
+    const bool writes = options_.command == Command::write || options_.command == Command::program;
+    if (writes && !options_.quiet)
+      if (const QString note = untouchedNote(*file_, capacity); !note.isEmpty())
+        console_.err(QStringLiteral("pelnovo-cli: ") + note);
   }
   const Selection selection =
       selectProgrammers(findProgrammers(*backend_), options_.devices, options_.all);
@@ -135,6 +141,8 @@ ExitCode Session::runOnProgrammers() {
     return fail(ExitCode::usage,
                 QCoreApplication::translate("pelnovo-cli",
                                             "read takes one programmer; name it with --device"));
+  if (const auto problem = Production::problem(options_, selection.chosen.size()))
+    return fail(ExitCode::usage, *problem);
   openAndRun(selection.chosen);
   if (options_.command == Command::read) saveReadImage();
   writeBackSims();
@@ -151,6 +159,8 @@ JobOrder Session::jobOrder() const {
           .file = file_ ? &*file_ : nullptr,
           .full = options_.full,
           .verify = options_.verify,
+          .verifyAll = options_.verifyAll,
+          .dryRun = options_.dryRun,
           .timeouts = {}};
 }
 
@@ -183,12 +193,20 @@ void Session::openAndRun(const std::vector<hidlink::HidDeviceInfo>& chosen) {
         outcome.name, trace));
   }
   const JobOrder order = jobOrder();
+  if (Production::wanted(options_))
+    production_ = std::make_unique<Production>(options_, order, console_);
   std::vector<std::thread> threads;
   for (std::size_t i = 0; i < channels.size(); ++i) {
     if (!channels[i]) continue;
     ProgressSink& progress = console_.task();
     threads.emplace_back([this, &channels, &order, &progress, i] {
-      outcomes_[i].result = runJobCaught(*channels[i], order, progress);
+      ProgrammerOutcome& outcome = outcomes_[i];
+      outcome.result = production_ ? runCaught(*channels[i],
+                                               [&] {
+                                                 return production_->run(*channels[i], outcome.info,
+                                                                         outcome.name, progress);
+                                               })
+                                   : runJobCaught(*channels[i], order, progress);
     });
   }
   for (std::thread& thread : threads) thread.join();
@@ -223,7 +241,7 @@ void Session::report() {
     const JobResult& result = outcome.result;
     if (!result.error.isEmpty())
       console_.err(QStringLiteral("pelnovo-cli: ") + outcome.name + ": " + result.error);
-    if (options_.json) continue;
+    if (options_.json || options_.command == Command::program) continue;
     // Quiet keeps the answer to a question (the checksum asked for), not the chatter.
     if (options_.quiet && options_.command != Command::checksum) continue;
     // A failed write or erase still tells what it confirmed before the failure.
@@ -240,6 +258,8 @@ void Session::report() {
   }
   if (gang && !options_.json && !options_.quiet)
     for (const QString& line : closingTable(outcomes_)) console_.out(line);
+  if (production_ && options_.command == Command::program && !options_.json && !options_.quiet)
+    console_.out(production_->summary());
 }
 
 void Session::printJson(ExitCode code) {

@@ -9,7 +9,7 @@ namespace cli {
 
 namespace {
 
-constexpr std::array<CommandRow, 8> rows{{
+constexpr std::array<CommandRow, 9> rows{{
     {Command::list, "list", "list", "list",
      QT_TRANSLATE_NOOP("pelnovo-cli", "every programmer found, and whether it can be opened"),
      FileUse::none, false, false},
@@ -35,6 +35,11 @@ constexpr std::array<CommandRow, 8> rows{{
     {Command::doctor, "doctor", "doctor", "doctor",
      QT_TRANSLATE_NOOP("pelnovo-cli", "why no programmer can be used here, and the fix"),
      FileUse::none, false, false},
+    {Command::program, "program", "program", "program FILE",
+     QT_TRANSLATE_NOOP("pelnovo-cli",
+                       "chip after chip: optional erase or blank check, write, verify, serial "
+                       "number (--serial), one log record each (--log)"),
+     FileUse::required, true, true},
 }};
 
 constexpr qsizetype synopsisWidth = 17;

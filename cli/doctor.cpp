@@ -1,9 +1,11 @@
 #include "doctor.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <cstring>
 #include <optional>
@@ -39,17 +41,22 @@ std::optional<QString> installedRule() {
   return std::nullopt;
 }
 
-// Other processes with the node open, as "pid (name)".
+// Other processes with the node open, as "pid (name)". Matched by device number, not by name:
+// the node may be open under another name, and resolving names needs no realpath this way.
 QStringList holders(const QString& node) {
-  const QString target = QFileInfo(node).canonicalFilePath();
+  struct stat wanted {};
   QStringList found;
-  if (target.isEmpty()) return found;
+  if (::stat(QFile::encodeName(node).constData(), &wanted) != 0 || !S_ISCHR(wanted.st_mode))
+    return found;
   const QString self = QString::number(::getpid());
   for (const QString& pid : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
     if (pid == self || !pid.front().isDigit()) continue;
     const QDir fds("/proc/" + pid + "/fd");
-    for (const QFileInfo& fd : fds.entryInfoList(QDir::System | QDir::NoDotAndDotDot)) {
-      if (fd.symLinkTarget() != target) continue;
+    for (const QString& fd : fds.entryList(QDir::System | QDir::NoDotAndDotDot)) {
+      struct stat open {};
+      if (::stat(QFile::encodeName(fds.filePath(fd)).constData(), &open) != 0 ||
+          !S_ISCHR(open.st_mode) || open.st_rdev != wanted.st_rdev)
+        continue;
       QFile comm("/proc/" + pid + "/comm");
       const QString name =
           comm.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(comm.readAll()).trimmed() : "";

@@ -11,7 +11,9 @@ int main(int argc, char* argv[]) {
   QCoreApplication::setApplicationName("pelnovo-cli");
   QCoreApplication::setApplicationVersion(PELNOVO_VERSION);
   QTranslator translator;
-  if (translator.load(QLocale(), "pelnovo-cli", "_", ":/i18n"))
+  // The file without a language holds the English plural forms, for every other locale.
+  if (translator.load(QLocale(), "pelnovo-cli", "_", ":/i18n") ||
+      translator.load("pelnovo-cli", ":/i18n"))
     QCoreApplication::installTranslator(&translator);
   QTranslator parserTranslator;
   if (parserTranslator.load(QLocale(), "qt-command-line", "_", ":/i18n"))

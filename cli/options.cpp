@@ -7,6 +7,7 @@
 
 #include "chip_names.h"
 #include "command_table.h"
+#include "production_options.h"
 
 namespace cli {
 
@@ -25,7 +26,8 @@ QString description() {
              "(created\nblank when missing). OPTIONs: pace=real|none, and faults at exchange N "
              "(from 0; without\n@N every exchange): no-answer@N, bad-markers@N (a page not "
              "confirmed, a bad read answer),\nbad-copies@N, bad-status@N, unplug@N, hang@N, "
-             "lose-write@N (confirmed, not kept).\n\n"
+             "lose-write@N (confirmed, not kept),\nwrite-protect@N (confirmed, nothing kept), "
+             "garble=SEED[:N] (about one read answer in N with a data byte flipped, default 8).\n\n"
              "Exit codes: 0 success; 1 chip differs, not blank or checksums differ; 2 usage "
              "error;\n3 file error; 4 no programmer, cannot open, or several without --device; "
              "5 device error.");
@@ -62,6 +64,7 @@ void addOptions(QCommandLineParser& parser) {
       {"version", QCoreApplication::translate(
                       "pelnovo-cli", "The program's version (alone on the command line).")},
   });
+  addProductionOptions(parser);
   QStringList names;
   for (const CommandRow& row : commandRows()) names << QLatin1String(row.name);
   parser.addPositionalArgument("command", names.join(QStringLiteral(", ")));
@@ -189,7 +192,8 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
   Options options;
   for (const auto& step :
        {readCommand(parser.positionalArguments(), options), readSingleValues(parser),
-        readChip(parser, options), readWriteOptions(parser, options), readRest(parser, options)})
+        readChip(parser, options), readWriteOptions(parser, options), readRest(parser, options),
+        readProductionOptions(parser, options)})
     if (step) return usageError(*step, json);
   return {std::move(options), ExitCode::success, {}, json};
 }

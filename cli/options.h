@@ -7,10 +7,11 @@
 #include "chip/chip_catalogue.h"
 #include "exit_codes.h"
 #include "formats/image_formats.h"
+#include "serial_numbers.h"
 
 namespace cli {
 
-enum class Command { list, read, write, verify, erase, blank, checksum, doctor };
+enum class Command { list, read, write, verify, erase, blank, checksum, doctor, program };
 
 struct Options {
   Command command = Command::list;
@@ -27,6 +28,17 @@ struct Options {
   bool trace = false;
   bool quiet = false;
   bool json = false;
+  // Production: the number stamped into each chip, the loop over chips, the log.
+  std::optional<SerialStamp> serial;
+  std::uint64_t serialStart = 1;
+  std::uint64_t serialStep = 1;
+  QString serialFile;
+  std::optional<std::uint64_t> repeat;  // none: until stopped, at a terminal
+  QString log;
+  bool eraseFirst = false;
+  bool blankFirst = false;
+  bool verifyAll = true;
+  bool dryRun = false;
 };
 
 // What the command line asks for: options to run, or a text to print and an exit code (help,

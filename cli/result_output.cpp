@@ -4,6 +4,8 @@
 #include <QJsonArray>
 
 #include "chip/hex_text.h"
+#include "chip/report_protocol.h"
+#include "files/content_digest.h"
 
 namespace cli {
 
@@ -14,7 +16,8 @@ QString hex(std::uint32_t value, int digits) {
 }
 
 QStringList differenceLines(const JobResult& result) {
-  QStringList lines{QCoreApplication::translate("pelnovo-cli", "differing bytes: %1")
+  QStringList lines{QCoreApplication::translate(
+                        "pelnovo-cli", "differing bytes: %1 (each block read twice to confirm)")
                         .arg(result.differenceCount)};
   for (const Difference& d : result.differences)
     lines << QCoreApplication::translate("pelnovo-cli", "  0x%1: chip %2, file %3")
@@ -42,24 +45,54 @@ QStringList checksumLines(const JobResult& result) {
                     .arg(chipSum, fileSum)};
 }
 
+QStringList dryRunLines(const JobResult& result, std::size_t pageBytes) {
+  QStringList addresses;
+  for (const std::size_t page : result.pagesPlanned)
+    addresses << "0x" + hex(static_cast<std::uint32_t>(page * pageBytes), 4);
+  const auto planned = static_cast<int>(result.pagesPlanned.size());
+  QStringList lines{QCoreApplication::translate(
+      "pelnovo-cli", "dry run: %n page(s) would be written", "", planned)};
+  if (!addresses.isEmpty()) lines << "  " + addresses.join(' ');
+  return lines;
+}
+
 QStringList writeLines(const Options& options, const JobResult& result) {
   // An erase proves itself by the blank check, not by comparing bytes.
   if (result.code == ExitCode::differs && result.blank) return {blankLine(*result.blank)};
   if (result.code == ExitCode::differs) return differenceLines(result);
+  if (options.dryRun) return dryRunLines(result, chip::pageBytes(options.chip->family));
+  const auto written = static_cast<int>(result.pagesWritten);
   if (options.command == Command::erase)
-    return {options.verify ? QCoreApplication::translate(
-                                 "pelnovo-cli", "erased: %1 pages written, the chip is blank")
-                                 .arg(result.pagesWritten)
-                           : QCoreApplication::translate("pelnovo-cli", "erased: %1 pages written")
-                                 .arg(result.pagesWritten)};
-  if (result.pagesWritten == 0)
+    return {options.verify
+                ? QCoreApplication::translate(
+                      "pelnovo-cli", "erased: %n page(s) written, the chip is blank", "", written)
+                : QCoreApplication::translate("pelnovo-cli", "erased: %n page(s) written", "",
+                                              written)};
+  if (written == 0)
     return {QCoreApplication::translate("pelnovo-cli",
                                         "nothing to write: the chip already holds the file")};
   if (!options.verify)
-    return {QCoreApplication::translate("pelnovo-cli", "wrote %1 pages").arg(result.pagesWritten)};
-  return {QCoreApplication::translate("pelnovo-cli", "wrote %1 pages, verified %2")
-              .arg(result.pagesWritten)
-              .arg(result.pagesVerified)};
+    return {QCoreApplication::translate("pelnovo-cli", "wrote %n page(s)", "", written)};
+  QStringList lines{
+      QCoreApplication::translate("pelnovo-cli", "wrote %n page(s), verified %1", "", written)
+          .arg(result.pagesVerified)};
+  const auto repaired = static_cast<int>(result.pagesRepaired);
+  if (repaired > 0)
+    lines << QCoreApplication::translate(
+        "pelnovo-cli",
+        "%n page(s) read as equal before the write differed after it: written as well", "",
+        repaired);
+  return lines;
+}
+
+std::span<const std::uint8_t> digested(const JobResult& result) {
+  return result.chipBytes.empty() ? result.content : result.chipBytes;
+}
+
+QString digestLine(const JobResult& result) {
+  const files::ContentDigest digest = files::contentDigest(digested(result));
+  return QCoreApplication::translate("pelnovo-cli", "CRC-32 %1, SHA-256 %2")
+      .arg(digest.crc32Hex(), digest.sha256Hex());
 }
 
 }  // namespace
@@ -70,9 +103,11 @@ QStringList resultLines(const Options& options, const JobResult& result) {
     case Command::read:
       return {QCoreApplication::translate("pelnovo-cli", "read %1 bytes into %2")
                   .arg(result.bytesRead)
-                  .arg(options.file)};
+                  .arg(options.file),
+              digestLine(result)};
     case Command::write:
     case Command::erase:
+    case Command::program:
       return writeLines(options, result);
     case Command::verify:
       if (result.code == ExitCode::differs) return differenceLines(result);
@@ -80,12 +115,20 @@ QStringList resultLines(const Options& options, const JobResult& result) {
     case Command::blank:
       return result.blank ? QStringList{blankLine(*result.blank)} : QStringList{};
     case Command::checksum:
-      return checksumLines(result);
+      return checksumLines(result) << digestLine(result);
     case Command::list:
     case Command::doctor:
       break;
   }
   return {};
+}
+
+QString untouchedNote(const formats::ImageData& file, std::size_t capacity) {
+  const Overlay image = overlay(file, capacity, chip::clearedByte);
+  const auto untouched = static_cast<int>(std::ranges::count(image.held, false));
+  if (untouched == 0) return {};
+  return QCoreApplication::translate(
+      "pelnovo-cli", "the file leaves %n byte(s) of the chip as they are", "", untouched);
 }
 
 QString summaryLine(const JobResult& result) {
@@ -138,6 +181,17 @@ QJsonObject outcomeJson(const ProgrammerOutcome& outcome) {
                    {"pagesWritten", static_cast<qint64>(r.pagesWritten)},
                    {"pagesVerified", static_cast<qint64>(r.pagesVerified)},
                    {"seconds", r.elapsed.count()}};
+  json["pagesChecked"] = static_cast<qint64>(r.pagesChecked);
+  json["pagesRepaired"] = static_cast<qint64>(r.pagesRepaired);
+  json["blocksReread"] = static_cast<qint64>(r.blocksReread);
+  if (r.refused) json["refused"] = true;
+  if (!r.pagesPlanned.empty()) {
+    QJsonArray planned;
+    for (const std::size_t page : r.pagesPlanned) planned.append(static_cast<qint64>(page));
+    json["pagesPlanned"] = planned;
+  }
+  if (r.chipsGood) json["chipsGood"] = static_cast<qint64>(*r.chipsGood);
+  if (r.chipsFailed) json["chipsFailed"] = static_cast<qint64>(*r.chipsFailed);
   if (!r.error.isEmpty()) json["error"] = r.error;
   if (r.differenceCount > 0) {
     QJsonArray differences;
@@ -152,6 +206,11 @@ QJsonObject outcomeJson(const ProgrammerOutcome& outcome) {
                                 {"address", r.blank->address},
                                 {"value", r.blank->value}};
   if (r.chipChecksum) json["chipChecksum"] = hex(*r.chipChecksum, 6);
+  if (!digested(r).empty()) {
+    const files::ContentDigest digest = files::contentDigest(digested(r));
+    json["crc32"] = digest.crc32Hex();
+    json["sha256"] = digest.sha256Hex();
+  }
   if (r.fileChecksum) json["fileChecksum"] = hex(*r.fileChecksum, 6);
   return json;
 }

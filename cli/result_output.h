@@ -25,6 +25,10 @@ struct ProgrammerOutcome {
 [[nodiscard]] QStringList closingTable(const std::vector<ProgrammerOutcome>& outcomes);
 [[nodiscard]] QString outcomeWord(ExitCode code);
 
+// For a write: how many of the chip's bytes the file leaves as they are; empty when it
+// covers them all.
+[[nodiscard]] QString untouchedNote(const formats::ImageData& file, std::size_t capacity);
+
 [[nodiscard]] QJsonObject outcomeJson(const ProgrammerOutcome& outcome);
 
 }  // namespace cli

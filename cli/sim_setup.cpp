@@ -13,7 +13,7 @@ struct FaultName {
   sim::FaultKind kind;
 };
 
-constexpr std::array<FaultName, 7> faultNames{{
+constexpr std::array<FaultName, 8> faultNames{{
     {"no-answer", sim::FaultKind::NoAnswer},
     {"bad-markers", sim::FaultKind::WrongMarkers},
     {"bad-copies", sim::FaultKind::DifferingCopies},
@@ -21,9 +21,24 @@ constexpr std::array<FaultName, 7> faultNames{{
     {"unplug", sim::FaultKind::Unplug},
     {"hang", sim::FaultKind::NeverAnswers},
     {"lose-write", sim::FaultKind::LosesWrite},
+    {"write-protect", sim::FaultKind::WriteProtected},
 }};
 
+// garble=SEED[:N]: about one read answer in N (default 8) has a data byte flipped.
+std::optional<sim::Fault> parseGarble(const QString& option) {
+  const QStringList parts = option.mid(QStringLiteral("garble=").size()).split(':');
+  bool seedOk = false;
+  bool oneInOk = parts.size() == 1;
+  sim::Fault fault;
+  fault.kind = sim::FaultKind::GarbledRead;
+  fault.seed = parts[0].toULongLong(&seedOk);
+  if (parts.size() == 2) fault.oneIn = parts[1].toULongLong(&oneInOk);
+  if (!seedOk || !oneInOk || parts.size() > 2 || fault.oneIn == 0) return std::nullopt;
+  return fault;
+}
+
 std::optional<sim::Fault> parseFault(const QString& option) {
+  if (option.startsWith(QLatin1String("garble="))) return parseGarble(option);
   const QStringList parts = option.split('@');
   if (parts.size() > 2) return std::nullopt;
   const auto found = std::ranges::find_if(

@@ -3,6 +3,7 @@
 
 #include "chip/report_protocol.h"
 #include "chip_jobs.h"
+#include "confirmed_reads.h"
 
 // write and erase: bring the chip's pages in line with the file (or with 0xFF), sending only
 // the pages that differ unless asked for all, then prove the result.
@@ -61,32 +62,76 @@ bool sendPages(TracedChannel& channel, const JobOrder& order, const std::vector<
   return transfer.complete();
 }
 
-void verifyPages(TracedChannel& channel, const JobOrder& order,
-                 const std::vector<std::size_t>& pages, const std::vector<std::uint8_t>& wanted,
-                 ProgressSink& progress, JobResult& result) {
-  const chip::ChipTarget target = targetOf(order);
-  const std::size_t pageBytes = chip::pageBytes(target.family);
+std::vector<bool> bytesOfPages(const std::vector<std::size_t>& pages, std::size_t pageBytes,
+                               std::size_t capacity) {
+  std::vector<bool> marked(capacity);
+  for (const std::size_t page : pages)
+    std::fill_n(marked.begin() + static_cast<std::ptrdiff_t>(page * pageBytes), pageBytes, true);
+  return marked;
+}
+
+bool pageIn(const std::vector<std::size_t>& pages, std::size_t page) {
+  return std::ranges::binary_search(pages, page);
+}
+
+// Reads back what the write must have left, trusting no single read answer: a page the first
+// read wrongly showed as equal is caught here, written now and read back once more.
+void proveWritten(TracedChannel& channel, const JobOrder& order, const PagePlan& plan,
+                  std::vector<std::size_t> written, const std::vector<std::uint8_t>& before,
+                  const std::vector<std::uint8_t>& wanted, ProgressSink& progress,
+                  JobResult& result) {
+  const std::size_t pageBytes = chip::pageBytes(order.type->family);
+  const auto& checked = order.verifyAll ? plan.touched : written;
+  const QString phase = QCoreApplication::translate("pelnovo-cli", "verify");
   std::vector<std::uint8_t> readBack(wanted.size(), chip::clearedByte);
   const std::size_t readBefore = result.bytesRead;
-  if (!readInto(QCoreApplication::translate("pelnovo-cli", "verify"), channel, target,
-                blocksCovering(pages, pageBytes), readBack, order, progress, result))
+  const std::vector<bool> judged = bytesOfPages(checked, pageBytes, wanted.size());
+  if (!readConfirmed(phase, channel, order, blocksCovering(checked, pageBytes), wanted, judged,
+                     readBack, progress, result))
     return;
+  std::vector<std::size_t> missed;
+  for (const std::size_t page : checked)
+    if (!pageIn(written, page) && chip::pageDiffers(readBack, wanted, pageBytes, page))
+      missed.push_back(page);
+  if (!missed.empty()) {
+    if (!sendPages(channel, order, missed, wanted, progress, result)) return;
+    result.pagesRepaired = missed.size();
+    if (!readConfirmed(phase, channel, order, blocksCovering(missed, pageBytes), wanted,
+                       bytesOfPages(missed, pageBytes, wanted.size()), readBack, progress, result))
+      return;
+    written.insert(written.end(), missed.begin(), missed.end());
+    std::ranges::sort(written);
+  }
   result.bytesRead = readBefore;  // the read-back is counted as verified pages, not as a read
-  for (const std::size_t page : pages) {
-    bool same = true;
-    for (std::size_t address = page * pageBytes; address < (page + 1) * pageBytes; ++address) {
-      if (readBack[address] == wanted[address]) continue;
-      same = false;
-      noteDifference(address, readBack[address], wanted[address], result);
+  bool allKeptOld = !written.empty();
+  for (const std::size_t page : checked) {
+    const auto first = readBack.begin() + static_cast<std::ptrdiff_t>(page * pageBytes);
+    result.content.insert(result.content.end(), first,
+                          first + static_cast<std::ptrdiff_t>(pageBytes));
+    const bool wasWritten = pageIn(written, page);
+    // A full write learns only the pages the file does not fill: of the others the old bytes
+    // are unknown, and no refusal is claimed.
+    const bool oldKnown = !order.full || pageIn(plan.partial, page);
+    if (wasWritten && (!oldKnown || chip::pageDiffers(readBack, before, pageBytes, page)))
+      allKeptOld = false;
+    if (!chip::pageDiffers(readBack, wanted, pageBytes, page)) {
+      ++(wasWritten ? result.pagesVerified : result.pagesChecked);
+      continue;
     }
-    if (same) ++result.pagesVerified;
+    for (std::size_t address = page * pageBytes; address < (page + 1) * pageBytes; ++address)
+      if (readBack[address] != wanted[address])
+        noteDifference(address, readBack[address], wanted[address], result);
   }
-  if (result.differenceCount > 0) {
-    result.code = ExitCode::differs;
-    result.error = QCoreApplication::translate("pelnovo-cli",
-                                               "verify failed: differing bytes after writing: %1")
-                       .arg(result.differenceCount);
-  }
+  if (result.differenceCount == 0) return;
+  result.code = ExitCode::differs;
+  result.refused = allKeptOld;
+  result.error = allKeptOld ? QCoreApplication::translate(
+                                  "pelnovo-cli",
+                                  "the chip refused the writes: every written page still "
+                                  "holds its old bytes (is its write-protect pin high?)")
+                            : QCoreApplication::translate(
+                                  "pelnovo-cli", "verify failed: differing bytes after writing: %1")
+                                  .arg(result.differenceCount);
 }
 
 void checkErased(TracedChannel& channel, const JobOrder& order, ProgressSink& progress,
@@ -120,12 +165,16 @@ JobResult runWriteJob(TracedChannel& channel, const JobOrder& order, ProgressSin
   // can differ.
   const std::vector<std::size_t> pages =
       order.full ? plan.touched : chip::differingPages(current, wanted.bytes, pageBytes);
+  if (order.dryRun) {
+    result.pagesPlanned = pages;
+    return result;
+  }
   if (!sendPages(channel, order, pages, wanted.bytes, progress, result)) return result;
   if (!order.verify) return result;
   if (erase)
     checkErased(channel, order, progress, result);
   else
-    verifyPages(channel, order, pages, wanted.bytes, progress, result);
+    proveWritten(channel, order, plan, pages, current, wanted.bytes, progress, result);
   return result;
 }
 

@@ -16,6 +16,27 @@ void VirtualProgrammer::clearFaults() {
   hung_ = false;
 }
 
+namespace {
+
+// A well-mixed number from a seed and an exchange: the same run garbles the same answers.
+std::uint64_t mixed(std::uint64_t seed, std::uint64_t index) {
+  std::uint64_t z = seed + 0x9E3779B97F4A7C15 * (index + 1);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EB;
+  return z ^ (z >> 31);
+}
+
+void garble(chip::ProgrammerReport& answer, const Fault& fault, std::size_t index) {
+  const bool read = answer[1] == request::readLarge || answer[1] == request::readSmall;
+  const std::uint64_t draw = mixed(fault.seed, index);
+  if (!read || fault.oneIn == 0 || draw % fault.oneIn != 0) return;
+  constexpr std::size_t readBytes = 32;
+  const auto bit = static_cast<std::uint8_t>(1U << ((draw >> 16) % 8));
+  answer[dataOffset + (draw >> 8) % readBytes] ^= bit;
+}
+
+}  // namespace
+
 bool VirtualProgrammer::hits(const Fault& fault, std::size_t index) const {
   return !fault.atExchange || *fault.atExchange == index;
 }
@@ -56,6 +77,9 @@ void VirtualProgrammer::corrupt(chip::ProgrammerReport& answer, std::size_t inde
       case FaultKind::OtherCode:
         answer[1] ^= 0x01;
         break;
+      case FaultKind::GarbledRead:
+        garble(answer, fault, index);
+        break;
       default:
         break;
     }
@@ -84,13 +108,38 @@ chip::ProgrammerReport VirtualProgrammer::spoilWrite(const chip::ProgrammerRepor
   return sent;
 }
 
+bool VirtualProgrammer::writeProtected(const chip::ProgrammerReport& request,
+                                       std::size_t index) const {
+  const bool write = request[1] == request::writeLarge || request[1] == request::writeSmall;
+  return write && std::ranges::any_of(faults_, [&](const Fault& fault) {
+           return fault.kind == FaultKind::WriteProtected && hits(fault, index);
+         });
+}
+
+namespace {
+
+// A protected chip acknowledges every byte as usual, so the firmware confirms the page.
+FirmwareAnswer acknowledgedOnly(const chip::ProgrammerReport& request) {
+  FirmwareAnswer result;
+  result.answer[1] = request[1];
+  result.answer[2] = answerMarkerFirst;
+  result.answer[3] = answerMarkerSecond;
+  result.answer[4] = request[3];
+  result.answer[5] = request[4];
+  return result;
+}
+
+}  // namespace
+
 Outcome VirtualProgrammer::exchange(const chip::ProgrammerReport& request) {
   const std::size_t index = exchangeCount_++;
   LoggedExchange& entry = log_.emplace_back(LoggedExchange{index, request, std::nullopt});
   if (const auto lost = lostDelivery(index)) return Outcome{*lost, {}, {}};
 
   const std::uint64_t clockedBefore = bus_.clockedBytes();
-  FirmwareAnswer handled = runRequest(bus_, spoilWrite(request, index));
+  FirmwareAnswer handled = writeProtected(request, index)
+                               ? acknowledgedOnly(request)
+                               : runRequest(bus_, spoilWrite(request, index));
   corrupt(handled.answer, index);
   entry.answer = handled.answer;
   const auto latency = timing_.latency(bus_.clockedBytes() - clockedBefore, handled.pageWrites);

@@ -27,6 +27,9 @@ enum class FaultKind {
   FailedWrite,      // the host's write of the request fails: the programmer never acts on it
   LateAnswer,       // the answer comes only after the host's read gave up waiting for it
   LosesWrite,       // a page write is confirmed, but the chip keeps its first byte inverted
+  WriteProtected,   // the chip's WP pin is high: page writes are acknowledged, nothing changes
+  GarbledRead,      // a read answer, passing every test, with one data byte flipped; which
+                    // exchanges and bytes follow from `seed`, about one read in `oneIn`
 };
 
 struct Fault {
@@ -37,6 +40,8 @@ struct Fault {
   std::size_t recordByte = 5;   // DifferingCopies: 1-9
   std::uint8_t status = 0x00;   // BadStatus
   std::size_t answerBytes = 3;  // ShortAnswer: 1-63, here the code and both markers
+  std::uint64_t seed = 0;       // GarbledRead
+  std::uint64_t oneIn = 8;      // GarbledRead
 };
 
 // What becomes of one request.
@@ -86,6 +91,7 @@ class VirtualProgrammer {
   [[nodiscard]] std::optional<Delivery> lostDelivery(std::size_t index);
   void corrupt(chip::ProgrammerReport& answer, std::size_t index) const;
   void shape(Outcome& outcome, std::size_t index) const;
+  [[nodiscard]] bool writeProtected(const chip::ProgrammerReport& request, std::size_t index) const;
   [[nodiscard]] chip::ProgrammerReport spoilWrite(const chip::ProgrammerReport& request,
                                                   std::size_t index) const;
 

@@ -331,10 +331,6 @@
         <translation>не удаётся открыть %1</translation>
     </message>
     <message>
-        <source>differing bytes: %1</source>
-        <translation>различающихся байтов: %1</translation>
-    </message>
-    <message>
         <source>  0x%1: chip %2, file %3</source>
         <translation>  0x%1: микросхема %2, файл %3</translation>
     </message>
@@ -359,24 +355,8 @@
         <translation>контрольная сумма %1, файла %2: различаются</translation>
     </message>
     <message>
-        <source>erased: %1 pages written, the chip is blank</source>
-        <translation>стёрто: записано страниц %1, микросхема чистая</translation>
-    </message>
-    <message>
-        <source>erased: %1 pages written</source>
-        <translation>стёрто: записано страниц %1</translation>
-    </message>
-    <message>
         <source>nothing to write: the chip already holds the file</source>
         <translation>записывать нечего: микросхема уже содержит файл</translation>
-    </message>
-    <message>
-        <source>wrote %1 pages</source>
-        <translation>записано страниц: %1</translation>
-    </message>
-    <message>
-        <source>wrote %1 pages, verified %2</source>
-        <translation>записано страниц: %1, проверено %2</translation>
     </message>
     <message>
         <source>read %1 bytes into %2</source>
@@ -511,28 +491,6 @@
         <translation>Команды:</translation>
     </message>
     <message>
-        <source>A FILE that begins with - follows --, which ends the options: read -- -dump.bin
-
-Virtual programmer: --programmer sim:FILE[,OPTION...] keeps the chip in FILE (created
-blank when missing). OPTIONs: pace=real|none, and faults at exchange N (from 0; without
-@N every exchange): no-answer@N, bad-markers@N (a page not confirmed, a bad read answer),
-bad-copies@N, bad-status@N, unplug@N, hang@N, lose-write@N (confirmed, not kept).
-
-Exit codes: 0 success; 1 chip differs, not blank or checksums differ; 2 usage error;
-3 file error; 4 no programmer, cannot open, or several without --device; 5 device error.</source>
-        <translation>FILE, начинающийся с -, ставится после --, которым кончаются параметры: read -- -dump.bin
-
-Виртуальный программатор: --programmer sim:FILE[,OPTION...] хранит микросхему в FILE
-(создаётся чистым, если его нет). OPTION: pace=real|none и сбои на обмене N (с 0; без
-@N на каждом обмене): no-answer@N, bad-markers@N (страница не подтверждена, неверный ответ
-на чтение), bad-copies@N, bad-status@N, unplug@N, hang@N, lose-write@N (подтверждено, но не
-сохранено).
-
-Коды завершения: 0 успех; 1 микросхема отличается, не чистая или суммы различаются;
-2 ошибка вызова; 3 ошибка файла; 4 нет программатора, не открывается или их несколько без
---device; 5 ошибка устройства.</translation>
-    </message>
-    <message>
         <source>Chip type: %1.</source>
         <translation>Тип микросхемы: %1.</translation>
     </message>
@@ -575,6 +533,250 @@ Exit codes: 0 success; 1 chip differs, not blank or checksums differ; 2 usage er
     <message>
         <source>why no programmer can be used here, and the fix</source>
         <translation>почему программатором нельзя пользоваться и как это исправить</translation>
+    </message>
+    <message>
+        <source>chip after chip: optional erase or blank check, write, verify, serial number (--serial), one log record each (--log)</source>
+        <translation>микросхема за микросхемой: стирание или проверка на чистоту по желанию, запись, проверка, серийный номер (--serial), запись в журнал для каждой (--log)</translation>
+    </message>
+    <message>
+        <source>three reads of 0x%1 disagree</source>
+        <translation>три чтения 0x%1 не совпали</translation>
+    </message>
+    <message>
+        <source>A FILE that begins with - follows --, which ends the options: read -- -dump.bin
+
+Virtual programmer: --programmer sim:FILE[,OPTION...] keeps the chip in FILE (created
+blank when missing). OPTIONs: pace=real|none, and faults at exchange N (from 0; without
+@N every exchange): no-answer@N, bad-markers@N (a page not confirmed, a bad read answer),
+bad-copies@N, bad-status@N, unplug@N, hang@N, lose-write@N (confirmed, not kept),
+write-protect@N (confirmed, nothing kept), garble=SEED[:N] (about one read answer in N with a data byte flipped, default 8).
+
+Exit codes: 0 success; 1 chip differs, not blank or checksums differ; 2 usage error;
+3 file error; 4 no programmer, cannot open, or several without --device; 5 device error.</source>
+        <translation>FILE, начинающийся с -, ставится после --, которым кончаются параметры: read -- -dump.bin
+
+Виртуальный программатор: --programmer sim:FILE[,OPTION...] хранит микросхему в FILE
+(создаётся чистым, если его нет). OPTION: pace=real|none и сбои на обмене N (с 0; без
+@N на каждом обмене): no-answer@N, bad-markers@N (страница не подтверждена, неверный ответ
+на чтение), bad-copies@N, bad-status@N, unplug@N, hang@N, lose-write@N (подтверждено, но не
+сохранено), write-protect@N (подтверждено, ничего не сохранено), garble=SEED[:N] (примерно
+в одном ответе на чтение из N изменён байт данных, по умолчанию 8).
+
+Коды завершения: 0 успех; 1 микросхема отличается, не чистая или суммы различаются;
+2 ошибка вызова; 3 ошибка файла; 4 нет программатора, не открывается или их несколько без
+--device; 5 ошибка устройства.</translation>
+    </message>
+    <message>
+        <source>program on several programmers needs --repeat N</source>
+        <translation>program на нескольких программаторах требует --repeat N</translation>
+    </message>
+    <message>
+        <source>program needs --repeat N without a terminal</source>
+        <translation>program без терминала требует --repeat N</translation>
+    </message>
+    <message>
+        <source>Insert the next chip and press Enter (q to stop).</source>
+        <translation>Вставьте следующую микросхему и нажмите Enter (q — стоп).</translation>
+    </message>
+    <message>
+        <source>%1: serial number %2</source>
+        <translation>%1: серийный номер %2</translation>
+    </message>
+    <message>
+        <source>%1: chip %2</source>
+        <translation>%1: микросхема %2</translation>
+    </message>
+    <message>
+        <source>, serial number %1</source>
+        <translation>, серийный номер %1</translation>
+    </message>
+    <message>
+        <source>chips: %1 good, %2 failed, %3 per hour</source>
+        <translation>микросхем: %1 удачно, %2 неудачно, %3 в час</translation>
+    </message>
+    <message>
+        <source>--%1 takes a number (decimal or 0x hex): %2</source>
+        <translation>--%1 ожидает число (десятичное или 0x шестнадцатеричное): %2</translation>
+    </message>
+    <message>
+        <source>--serial-start, --serial-step and --serial-file need --serial.</source>
+        <translation>--serial-start, --serial-step и --serial-file требуют --serial.</translation>
+    </message>
+    <message>
+        <source>--serial is for write and program.</source>
+        <translation>--serial — для write и program.</translation>
+    </message>
+    <message>
+        <source>--serial-step must not be 0.</source>
+        <translation>--serial-step не может быть 0.</translation>
+    </message>
+    <message>
+        <source>--serial %1 reaches past the end of the chip.</source>
+        <translation>--serial %1 выходит за конец микросхемы.</translation>
+    </message>
+    <message>
+        <source>serial number %1 does not fit %2</source>
+        <translation>серийный номер %1 не помещается в %2</translation>
+    </message>
+    <message>
+        <source>--repeat must be at least 1.</source>
+        <translation>--repeat должен быть не меньше 1.</translation>
+    </message>
+    <message>
+        <source>--repeat, --erase and --blank-check are for program.</source>
+        <translation>--repeat, --erase и --blank-check — для program.</translation>
+    </message>
+    <message>
+        <source>--erase and --blank-check exclude each other.</source>
+        <translation>--erase и --blank-check исключают друг друга.</translation>
+    </message>
+    <message>
+        <source>--log is for write and program.</source>
+        <translation>--log — для write и program.</translation>
+    </message>
+    <message>
+        <source>--dry-run is for write, erase and program.</source>
+        <translation>--dry-run — для write, erase и program.</translation>
+    </message>
+    <message>
+        <source>--verify takes written or all: %1</source>
+        <translation>--verify принимает written или all: %1</translation>
+    </message>
+    <message>
+        <source>--verify and --no-verify exclude each other.</source>
+        <translation>--verify и --no-verify исключают друг друга.</translation>
+    </message>
+    <message>
+        <source>Stamp a serial number into each chip at ADDR, WIDTH bytes; ENCODING le, be, bcd, dec or hex (default le).</source>
+        <translation>Вписать серийный номер в каждую микросхему по адресу ADDR, WIDTH байт; ENCODING le, be, bcd, dec или hex (по умолчанию le).</translation>
+    </message>
+    <message>
+        <source>The first serial number (default 1).</source>
+        <translation>Первый серийный номер (по умолчанию 1).</translation>
+    </message>
+    <message>
+        <source>Between serial numbers (default 1).</source>
+        <translation>Шаг между серийными номерами (по умолчанию 1).</translation>
+    </message>
+    <message>
+        <source>Keeps the next serial number between runs; locked while in use, created when missing.</source>
+        <translation>Хранит следующий серийный номер между запусками; блокируется на время работы, создаётся, если его нет.</translation>
+    </message>
+    <message>
+        <source>program: this many chips per programmer (else until q or Ctrl+C).</source>
+        <translation>program: столько микросхем на программатор (иначе до q или Ctrl+C).</translation>
+    </message>
+    <message>
+        <source>program: erase each chip before writing it.</source>
+        <translation>program: стирать каждую микросхему перед записью.</translation>
+    </message>
+    <message>
+        <source>program: refuse a chip that is not blank.</source>
+        <translation>program: отвергать нечистую микросхему.</translation>
+    </message>
+    <message>
+        <source>Append one record per chip: CSV when FILE ends in .csv, else JSON Lines.</source>
+        <translation>Дописывать по записи на микросхему: CSV, если FILE оканчивается на .csv, иначе JSON Lines.</translation>
+    </message>
+    <message>
+        <source>What a write reads back: all pages the file touches (default) or only those written.</source>
+        <translation>Что запись читает обратно: все страницы, которых касается файл (по умолчанию), или только записанные.</translation>
+    </message>
+    <message>
+        <source>Read the chip and tell which pages would be written; write nothing.</source>
+        <translation>Прочитать микросхему и сказать, какие страницы были бы записаны; ничего не записывать.</translation>
+    </message>
+    <message>
+        <source>the chip is not blank</source>
+        <translation>микросхема не чистая</translation>
+    </message>
+    <message>
+        <source>serial number %1 does not fit; stopped</source>
+        <translation>серийный номер %1 не помещается; остановлено</translation>
+    </message>
+    <message>
+        <source>differing bytes: %1 (each block read twice to confirm)</source>
+        <translation>отличающихся байтов: %1 (каждый блок прочитан дважды для подтверждения)</translation>
+    </message>
+    <message numerus="yes">
+        <source>dry run: %n page(s) would be written</source>
+        <translation>
+            <numerusform>пробный запуск: была бы записана %n страница</numerusform>
+            <numerusform>пробный запуск: были бы записаны %n страницы</numerusform>
+            <numerusform>пробный запуск: было бы записано %n страниц</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>erased: %n page(s) written, the chip is blank</source>
+        <translation>
+            <numerusform>стёрто: записана %n страница, микросхема чистая</numerusform>
+            <numerusform>стёрто: записаны %n страницы, микросхема чистая</numerusform>
+            <numerusform>стёрто: записано %n страниц, микросхема чистая</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>erased: %n page(s) written</source>
+        <translation>
+            <numerusform>стёрто: записана %n страница</numerusform>
+            <numerusform>стёрто: записаны %n страницы</numerusform>
+            <numerusform>стёрто: записано %n страниц</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>wrote %n page(s)</source>
+        <translation>
+            <numerusform>записана %n страница</numerusform>
+            <numerusform>записаны %n страницы</numerusform>
+            <numerusform>записано %n страниц</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>wrote %n page(s), verified %1</source>
+        <translation>
+            <numerusform>записана %n страница, проверено %1</numerusform>
+            <numerusform>записаны %n страницы, проверено %1</numerusform>
+            <numerusform>записано %n страниц, проверено %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n page(s) read as equal before the write differed after it: written as well</source>
+        <translation>
+            <numerusform>%n страница, прочитанная до записи как равная, после неё отличалась: записана тоже</numerusform>
+            <numerusform>%n страницы, прочитанные до записи как равные, после неё отличались: записаны тоже</numerusform>
+            <numerusform>%n страниц, прочитанных до записи как равные, после неё отличались: записаны тоже</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>CRC-32 %1, SHA-256 %2</source>
+        <translation>CRC-32 %1, SHA-256 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file leaves %n byte(s) of the chip as they are</source>
+        <translation>
+            <numerusform>файл оставляет %n байт микросхемы как есть</numerusform>
+            <numerusform>файл оставляет %n байта микросхемы как есть</numerusform>
+            <numerusform>файл оставляет %n байтов микросхемы как есть</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>--serial %1: expected ADDR:WIDTH[:le|be|bcd|dec|hex]</source>
+        <translation>--serial %1: ожидается ADDR:WIDTH[:le|be|bcd|dec|hex]</translation>
+    </message>
+    <message>
+        <source>--serial %1: %2 takes a WIDTH of 1 to %3</source>
+        <translation>--serial %1: для %2 WIDTH от 1 до %3</translation>
+    </message>
+    <message>
+        <source>serial numbers run out after %1</source>
+        <translation>серийные номера кончились после %1</translation>
+    </message>
+    <message>
+        <source>%1: no serial number in it</source>
+        <translation>%1: в нём нет серийного номера</translation>
+    </message>
+    <message>
+        <source>the chip refused the writes: every written page still holds its old bytes (is its write-protect pin high?)</source>
+        <translation>микросхема не приняла запись: каждая записанная страница хранит прежние байты (не подан ли высокий уровень на вывод защиты от записи WP?)</translation>
     </message>
 </context>
 </TS>

@@ -24,7 +24,7 @@ TEST_F(SmartWrite, OneChangedByteWritesExactlyOnePage) {
   EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
   EXPECT_EQ(requestsWithCode(result.err, "DF"), 1);
   EXPECT_TRUE(result.err.contains("> 00 DF A4 03 E0 ")) << "the page at 992 (0x3E0)";
-  EXPECT_TRUE(result.out.contains("wrote 1 pages, verified 1"));
+  EXPECT_TRUE(result.out.contains("wrote 1 page, verified 1"));
   EXPECT_EQ(readFile("chip.bin"), image);
 }
 
@@ -67,6 +67,37 @@ TEST_F(SmartWrite, ShortFileLeavesTheRestOfTheChip) {
   EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
   EXPECT_EQ(requestsWithCode(result.err, "DF"), 4) << "pages 0-3 hold the file's 100 bytes";
   EXPECT_EQ(readFile("chip.bin"), image.first(100) + chip.mid(100));
+}
+
+// A chip whose WP pin is high confirms every page and keeps none: said so, with the cause.
+TEST_F(SmartWrite, ChipThatRefusesEveryWriteIsNamedAsSuch) {
+  writeFile("chip.bin", blank(4096));
+  writeFile("image.bin", image);
+  const Run result = write("sim:chip.bin,write-protect");
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_TRUE(result.err.contains("the chip refused the writes")) << result.err.toStdString();
+  EXPECT_TRUE(result.err.contains("write-protect pin"));
+  EXPECT_EQ(readFile("chip.bin"), blank(4096));
+}
+
+// One lost page is not a refusal: the other pages changed.
+TEST_F(SmartWrite, OneLostPageIsNoRefusal) {
+  writeFile("chip.bin", blank(4096));
+  writeFile("image.bin", image);
+  const Run result = write("sim:chip.bin,write-protect@130");
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_TRUE(result.err.contains("verify failed")) << result.err.toStdString();
+}
+
+TEST_F(SmartWrite, ShortFileTellsWhatStaysUnlessQuiet) {
+  writeFile("chip.bin", blank(4096));
+  writeFile("image.bin", image.first(1000));
+  const Run told = write("sim:chip.bin");
+  EXPECT_EQ(told.exitCode, 0);
+  EXPECT_TRUE(told.err.contains("the file leaves 3096 bytes of the chip as they are"))
+      << told.err.toStdString();
+  const Run quiet = write("sim:chip.bin", {"-q"});
+  EXPECT_FALSE(quiet.err.contains("leaves")) << quiet.err.toStdString();
 }
 
 }  // namespace

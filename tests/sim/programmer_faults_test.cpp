@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <array>
+#include <bit>
 #include <chrono>
 #include <ostream>
 #include <string>
@@ -147,6 +148,49 @@ TEST(ProgrammerFaults, ALostRequestLeavesTheChipAlone) {
       std::vector(lost->bus().chip(0).contents().begin(), lost->bus().chip(0).contents().end());
   (void)lost->exchange(requests::write(0xDF, 0xA0, 0x00, 0x00, 32));
   EXPECT_TRUE(std::ranges::equal(lost->bus().chip(0).contents(), before));
+}
+
+// A protected chip's page write is confirmed as usual and changes nothing.
+TEST(ProgrammerFaults, AWriteProtectedChipConfirmsAndKeepsNothing) {
+  auto protectedChip = programmer({{FaultKind::WriteProtected, {}}});
+  const auto before = std::vector(protectedChip->bus().chip(0).contents().begin(),
+                                  protectedChip->bus().chip(0).contents().end());
+  const auto request = requests::write(0xDF, 0xA0, 0x00, 0x00, 32);
+  const sim::Outcome outcome = protectedChip->exchange(request);
+  EXPECT_EQ(outcome.answer, requests::transferAnswer(0xDF, true, 0x00, 0x00));
+  EXPECT_TRUE(std::ranges::equal(protectedChip->bus().chip(0).contents(), before));
+}
+
+// Garbled reads: one data bit flipped, at the same exchanges for the same seed, about one in
+// N, and never in an answer other than a read.
+TEST(ProgrammerFaults, GarbledReadsFollowTheirSeed) {
+  const auto garbled = [](std::uint64_t seed) {
+    Fault fault{FaultKind::GarbledRead, {}};
+    fault.seed = seed;
+    fault.oneIn = 4;
+    auto faulty = programmer({fault});
+    auto clean = programmer();
+    std::vector<std::size_t> hit;
+    for (std::size_t i = 0; i < 400; ++i) {
+      const auto answer = faulty->exchange(readBlock0).answer;
+      const auto truth = clean->exchange(readBlock0).answer;
+      if (answer == truth) continue;
+      hit.push_back(i);
+      std::size_t bitsFlipped = 0;
+      for (std::size_t byte = 0; byte < answer.size(); ++byte)
+        bitsFlipped += static_cast<std::size_t>(std::popcount(
+            static_cast<unsigned>(static_cast<std::uint8_t>(answer[byte] ^ truth[byte]))));
+      EXPECT_EQ(bitsFlipped, 1U) << "exchange " << i;
+      EXPECT_EQ(answer[2], truth[2]) << "the markers pass";
+    }
+    EXPECT_EQ(faulty->exchange(blankCheck).answer, clean->exchange(blankCheck).answer);
+    return hit;
+  };
+  const auto first = garbled(7);
+  EXPECT_EQ(garbled(7), first);
+  EXPECT_NE(garbled(8), first);
+  EXPECT_GT(first.size(), 60U);
+  EXPECT_LT(first.size(), 140U);
 }
 
 TEST(ProgrammerFaults, AOneTimeFaultWithoutANumberHitsTheNextExchange) {

@@ -1,0 +1,127 @@
+#include "production.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <cstdio>
+
+#include "result_output.h"
+
+namespace cli {
+
+namespace {
+
+std::atomic<bool> stopAsked{false};
+
+extern "C" void askStop(int) { stopAsked = true; }
+
+// Ctrl+C ends the loop after the chip in hand, never inside one. No SA_RESTART: a prompt
+// waiting for Enter returns at once.
+void catchInterrupt() {
+  struct sigaction action {};
+  action.sa_handler = askStop;
+  sigemptyset(&action.sa_mask);
+  ::sigaction(SIGINT, &action, nullptr);
+}
+
+bool atTerminal() { return ::isatty(STDIN_FILENO) == 1 && ::isatty(STDERR_FILENO) == 1; }
+
+QString pinsOf(const Options& options) {
+  QStringList pins;
+  if (options.a0) pins << QStringLiteral("A0");
+  if (options.a1) pins << QStringLiteral("A1");
+  return pins.join(' ');
+}
+
+}  // namespace
+
+bool Production::wanted(const Options& options) {
+  return options.command == Command::program || options.serial || !options.log.isEmpty();
+}
+
+std::optional<QString> Production::problem(const Options& options, std::size_t programmers) {
+  if (options.command != Command::program || options.repeat || options.dryRun) return std::nullopt;
+  if (programmers > 1)
+    return QCoreApplication::translate("pelnovo-cli",
+                                       "program on several programmers needs --repeat N");
+  if (!atTerminal())
+    return QCoreApplication::translate("pelnovo-cli",
+                                       "program needs --repeat N without a terminal");
+  return std::nullopt;
+}
+
+Production::Production(const Options& options, const JobOrder& order, Console& console)
+    : options_(options),
+      console_(console),
+      counter_(options.serialFile, options.serialStart, options.serialStep),
+      prompt_(options.command == Command::program && !options.repeat && !options.dryRun) {
+  if (!options.log.isEmpty()) log_.emplace(options.log);
+  const bool once = options.command != Command::program || options.dryRun;
+  run_ = ProductionRun{.order = order,
+                       .stamp = options.serial,
+                       .counter = &counter_,
+                       .log = log_ ? &*log_ : nullptr,
+                       .eraseFirst = options.eraseFirst,
+                       .blankFirst = options.blankFirst,
+                       .repeat = once ? std::optional<std::uint64_t>{1} : options.repeat,
+                       .pins = pinsOf(options)};
+  if (options.command == Command::program) catchInterrupt();
+}
+
+JobResult Production::run(TracedChannel& channel, const hidlink::HidDeviceInfo& info,
+                          const QString& name, ProgressSink& progress) {
+  const ProductionTally tally = runProduction(
+      channel, info, run_, progress, [this] { return nextChip(); },
+      [&](const ChipOutcome& chip) { tell(name, chip); });
+  JobResult result = tally.last;
+  result.code = tally.code;
+  if (!tally.error.isEmpty()) result.error = tally.error;
+  result.chipsGood = tally.good;
+  result.chipsFailed = tally.failed;
+  result.elapsed = tally.elapsed;
+  return result;
+}
+
+bool Production::nextChip() {
+  if (stopAsked) return false;
+  if (!prompt_) return true;
+  console_.err(QCoreApplication::translate("pelnovo-cli",
+                                           "Insert the next chip and press Enter (q to stop)."));
+  char line[64] = {};
+  if (std::fgets(line, sizeof line, stdin) == nullptr || stopAsked) return false;
+  return line[0] != 'q' && line[0] != 'Q';
+}
+
+void Production::tell(const QString& name, const ChipOutcome& chip) {
+  {
+    const std::scoped_lock lock(mutex_);
+    ++(chip.result.code == ExitCode::success ? good_ : failed_);
+  }
+  if (options_.json || options_.quiet || options_.command != Command::program) {
+    if (chip.serial && !options_.json && !options_.quiet)
+      console_.out(QCoreApplication::translate("pelnovo-cli", "%1: serial number %2")
+                       .arg(name)
+                       .arg(*chip.serial));
+    return;
+  }
+  QString line =
+      QCoreApplication::translate("pelnovo-cli", "%1: chip %2").arg(name).arg(chip.index);
+  if (chip.serial)
+    line += QCoreApplication::translate("pelnovo-cli", ", serial number %1").arg(*chip.serial);
+  line += ": " + outcomeWord(chip.result.code);
+  if (!chip.result.error.isEmpty()) line += ": " + chip.result.error;
+  console_.out(line);
+}
+
+QString Production::summary() const {
+  const double hours =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count() / 3600.0;
+  const auto chips = static_cast<double>(good_ + failed_);
+  return QCoreApplication::translate("pelnovo-cli", "chips: %1 good, %2 failed, %3 per hour")
+      .arg(good_)
+      .arg(failed_)
+      .arg(hours > 0 ? QString::number(chips / hours, 'f', 0) : QStringLiteral("-"));
+}
+
+}  // namespace cli

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+#include "console.h"
+#include "options.h"
+#include "program_job.h"
+
+namespace cli {
+
+// A run that stamps serial numbers, logs each chip or loops over chips (program): one loop
+// per programmer, sharing the numbers, the log and the tally.
+class Production {
+ public:
+  // Whether the options ask for one.
+  [[nodiscard]] static bool wanted(const Options& options);
+  // Why these options cannot loop over chips on `programmers` programmers, if they cannot.
+  [[nodiscard]] static std::optional<QString> problem(const Options& options,
+                                                      std::size_t programmers);
+
+  Production(const Options& options, const JobOrder& order, Console& console);
+
+  // The loop on one programmer, on its thread; the result of its last chip, with the worst
+  // exit code of all and the chips counted.
+  [[nodiscard]] JobResult run(TracedChannel& channel, const hidlink::HidDeviceInfo& info,
+                              const QString& name, ProgressSink& progress);
+
+  // Chips good and failed, and the rate per hour.
+  [[nodiscard]] QString summary() const;
+
+ private:
+  [[nodiscard]] bool nextChip();
+  void tell(const QString& name, const ChipOutcome& chip);
+
+  const Options& options_;
+  Console& console_;
+  SerialCounter counter_;
+  std::optional<ChipLog> log_;
+  ProductionRun run_;
+  bool prompt_;
+  std::mutex mutex_;
+  std::size_t good_ = 0;
+  std::size_t failed_ = 0;
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
+}  // namespace cli
