@@ -23,7 +23,7 @@ main() {
     LICENSE | LICENSES/* | .reuse/*) ;;
     # .reuse/dep5 covers these.
     data/icons/* | docs/*.png | fuzz/corpus/* | tests/data/* | *.ts) ;;
-    NEWS | data/deb/changelog | data/deb/copyright | docs/ru-additions/*) ;;
+    NEWS | data/deb/changelog | data/deb/copyright) ;;
     *.metainfo.xml) metadata+=("$file") ;;
     *.cpp | *.h | *.c) c+=("$file") ;;
     *.sh | *.cmake | *.cmake.in | */CMakeLists.txt | CMakeLists.txt | .ci/* | .gitignore | .clang-format | \

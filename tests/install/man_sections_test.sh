@@ -13,6 +13,7 @@ declare -A russian=(
   [COMMANDS]="КОМАНДЫ"
   [OPTIONS]="ПАРАМЕТРЫ"
   [SEVERAL PROGRAMMERS]="НЕСКОЛЬКО ПРОГРАММАТОРОВ"
+  [PRODUCTION]="ПРОИЗВОДСТВО"
   [VIRTUAL PROGRAMMER]="ВИРТУАЛЬНЫЙ ПРОГРАММАТОР"
   [ACCESS TO THE PROGRAMMER]="ДОСТУП К ПРОГРАММАТОРУ"
   [IMAGE FILES]="ФАЙЛЫ ОБРАЗОВ"
