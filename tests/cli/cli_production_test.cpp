@@ -248,7 +248,9 @@ TEST_F(Production, BlankCheckRefusesAChipInUse) {
   const std::vector<Record> log = records("log.jsonl");
   ASSERT_EQ(log.size(), 1U);
   EXPECT_EQ(log[0]["exitCode"], "1");
-  EXPECT_EQ(log[0]["failure"], "the chip is not blank");
+  // The blank check names itself, the first byte in use and its address.
+  EXPECT_TRUE(log[0]["failure"].startsWith("blank check: not blank: 0x"))
+      << log[0]["failure"].toStdString();
 }
 
 struct LogRow {

@@ -86,8 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "", "checksum 00FF00", "read 0 bytes", true},
         LineRow{"BlankHasASummary", Start::blank, sim + QStringList{"blank"}, 0,
                 "read 0 bytes, wrote 0 pages, verified 0", "the chip is blank", "", true},
+        // The checksum also reads the chip, for its CRC-32 and SHA-256.
         LineRow{"ChecksumHasASummary", Start::blank, sim + QStringList{"checksum"}, 0,
-                "read 0 bytes, wrote 0 pages, verified 0", "checksum 00FF00", "", true},
+                "read 256 bytes, wrote 0 pages, verified 0", "checksum 00FF00", "", true},
         LineRow{"NotBlankNamesTheBlankCheck", Start::image, sim + QStringList{"blank"}, 1,
                 "blank check: not blank: 0x", "not blank: 0x", "", true},
         LineRow{"ChecksumsDifferNamesTheChecksum", Start::blank,
