@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelnovo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pelnovo without hardware: the same window on a virtual HID bus with one programmer holding
 // a 24С256, answering at the pace of a real one so the progress bar moves believably.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelnovo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's side of the programmer link: which programmer it holds, how panel 3 and the
 // chip menu show it, and opening it for one operation.
 #include <QAction>

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Pelnovo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installing Pelnovo like any other desktop tool, and packing the install into a .deb.
 # Included last by the root CMakeLists.txt, so that every target it looks for is known.
 add_subdirectory(data)

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Pelnovo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds into a build folder (default: build), configuring it the first time.
 # Usage: scripts/build.sh [build-dir] [extra cmake options...]
 set -euo pipefail

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Pelnovo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian packages Pelnovo builds, tests and runs with, and any packages given as
 # arguments, when any is missing.
 set -euo pipefail

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Pelnovo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds every fuzz target (fuzz/corpus/NAME/ -> fuzz_NAME) with clang, libFuzzer, ASan and
 # UBSan, and runs each for a fixed time from its seed corpus. Fails on the first crash, leak
 # or hang, and names the input that caused it; add that input to the target's seed corpus

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Pelnovo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Exports the icon's SVG source to the PNG sizes the hicolor theme and the window use.
 # Run after editing data/icons/*.svg, and commit the PNGs with it.
 set -euo pipefail

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Pelnovo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Gives every tracked source, script and build file that lacks them the two REUSE lines: who
 # holds the copyright and under which licence. Files that cannot carry a comment are covered
 # by .reuse/dep5 and skipped here. Running it again changes nothing.

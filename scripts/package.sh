@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Pelnovo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the .deb from a build folder and checks it with Debian's and freedesktop's own
 # validators: desktop-file-validate, appstreamcli, groff on the man pages in each language and
 # the Russian pages' sections, lintian, the install-tree check on the package's contents, and

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Pelnovo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Screenshots under a virtual X server.
 #
 # scripts/screenshot.sh

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Pelnovo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The command line's threaded runs under ThreadSanitizer: only the command line, its tests and
 # what they link are built, into build-tsan (or the folder given).
 # Usage: scripts/tsan.sh [build-dir]

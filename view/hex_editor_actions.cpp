@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelnovo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the hex view's keys do: caret moves and edits of the document.
 #include <QScrollBar>
 #include <algorithm>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelnovo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The hex view's clipboard: the selection as hex text from the hex column, as Latin-1 text
 // from the character column, and back.
 #include <QClipboard>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelnovo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The hex view's context menu: the clipboard, select-all, go-to, find, fill and the changed
 // bytes, each with its key.
 #include <QContextMenuEvent>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelnovo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Finding and replacing in the hex view, through the find bar under its rows.
 #include "hex_document.h"
 #include "hex_editor.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelnovo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Going to an offset in the hex view, through a dialog that does not block the caller.
 #include <QScrollBar>
 #include <algorithm>

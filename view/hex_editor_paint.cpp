@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelnovo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How the hex view draws itself: only the rows inside the damaged area, each byte from glyphs
 // laid out once, so one screen costs the same whatever the document's size.
 #include <QPaintEvent>

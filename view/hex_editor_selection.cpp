@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelnovo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How the hex view selects bytes: Shift with the caret keys, the mouse (dragging scrolls on
 // past the edges), Shift+click and select-all.
 #include <QMouseEvent>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelnovo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Zooming the hex view: the font grows and shrinks in steps and the layout follows it.
 #include <QTimer>
 #include <QWheelEvent>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelnovo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Judges one programmer answer of a fuzzed kind and byte count, and decodes it, against an
 // oracle that reads the report layout on its own.
 #include <algorithm>

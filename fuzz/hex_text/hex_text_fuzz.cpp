@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelnovo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes fuzzed values at fuzzed widths in hex and compares each with the C library's own
 // rendering of the same value and width.
 #include <cstddef>

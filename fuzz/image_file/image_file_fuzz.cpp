@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelnovo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Loads and saves a hex document through real files in a fresh folder, with edits, undo and
 // outside writes in between, as the fuzz input scripts them.
 #include <QDir>

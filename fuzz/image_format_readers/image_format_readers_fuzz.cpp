@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelnovo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The image readers on arbitrary bytes: no crash, no undefined behaviour, and whatever a reader
 // accepts is a well-formed image that every writer writes and its reader reads back unchanged.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelnovo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs up to three chip operations through the report channel with every answer, byte count
 // and window event taken from the fuzz input, and holds each against the model.
 #include <chrono>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelnovo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Without libFuzzer a fuzz target is a replay program: it feeds every file it is given, and
 // every regular file of every folder it is given, to the target once. A check that fails
 // aborts, so the test run fails on any input that ever crashed a target.

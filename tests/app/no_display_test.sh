@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Pelnovo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Started where there is no display, each window program says so in one line on standard error
 # and ends with exit status 1, instead of Qt's abort.
 # Usage: no_display_test.sh program...

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelnovo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "cli_process.h"
 
 // Every device command on virtual programmers whose chips live in files, on a small-family

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelnovo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "cli_process.h"
 
 // A read answer that passes every test of the protocol with a data byte wrong (bad-copies

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelnovo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "cli_process.h"
 
 // Under a Russian locale a user reads no English: not in our texts, not in Qt's own lines of

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelnovo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "cli_process.h"
 
 // The smart write sends only the pages that differ, and its read-back catches a page that the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelnovo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Naming, round trips, the exact shape of what the writers write, and the variations that real
 // files show and the readers must take.
 

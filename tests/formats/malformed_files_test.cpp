@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelnovo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every way a file can be wrong is refused, naming the line a person would have to fix.
 
 #include "formats/image_formats.h"

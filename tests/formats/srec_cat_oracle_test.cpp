@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelnovo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Debian's srecord tools judge both directions: srec_cat writes random images in many record
 // sizes and address widths for our readers, and srec_cmp reads what our writers write.
 

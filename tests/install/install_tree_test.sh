@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Pelnovo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build into a temporary prefix and checks that every file lands in its standard
 # place, is the file it should be, and that nothing else is installed.
 # Usage: install_tree_test.sh build-dir source-dir project-version

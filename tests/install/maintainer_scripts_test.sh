@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Pelnovo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs the package's postinst and postrm with every argument dpkg passes them, against a
 # udevadm that fails and against none at all: they must always succeed, and call udevadm
 # exactly when udev runs here (its control socket exists) and the package is being configured

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Pelnovo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Each Russian man page has the English page's sections and subsections, in the same order,
 # so a section added to one language is not forgotten in the other.
 # Usage: man_sections_test.sh docs-dir
