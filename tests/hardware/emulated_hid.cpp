@@ -20,10 +20,14 @@
 
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <mutex>
+#include <stdexcept>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -256,7 +260,8 @@ std::string EmulatedHid::plug(const UsbHidDescription& d, sim::VirtualProgrammer
   gchar* root = umockdev_testbed_get_root_dir(bed);
   const std::string nodeFile = std::string(root) + device->node;
   g_free(root);
-  ::symlink(device->terminal.c_str(), nodeFile.c_str());
+  if (::symlink(device->terminal.c_str(), nodeFile.c_str()) != 0)
+    throw std::runtime_error("cannot link " + nodeFile + ": " + std::strerror(errno));
 
   device->handler = umockdev_ioctl_base_new();
   g_signal_connect(device->handler, "handle-ioctl", G_CALLBACK(answerIoctl), &device->descriptor);
