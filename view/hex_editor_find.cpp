@@ -110,7 +110,9 @@ void HexEditor::replaceMatch() {
 void HexEditor::replaceAll() {
   const auto pair = replacePair();
   if (!pair) return;
-  const auto& [pattern, replacement] = *pair;
+  // Named references, not a structured binding: clang 14 cannot capture bindings in lambdas.
+  const QByteArray& pattern = pair->first;
+  const QByteArray& replacement = pair->second;
   const QByteArray& bytes = document_.bytes();
   qsizetype first = -1;
   qsizetype end = 0;
