@@ -14,6 +14,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "files/native_name.h"
+
 namespace cli {
 
 namespace {
@@ -79,7 +81,7 @@ QByteArray jsonLine(const ChipRecord& r) {
 
 std::optional<QString> ChipLog::append(const ChipRecord& record) const {
   const int fd =
-      ::open(path_.toLocal8Bit().constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+      ::open(files::nativeName(path_).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
   if (fd < 0)
     return QStringLiteral("%1: %2").arg(path_, QString::fromLocal8Bit(std::strerror(errno)));
   QByteArray bytes = (csv_ ? csvLine(record) : jsonLine(record)) + '\n';

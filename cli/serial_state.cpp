@@ -14,6 +14,7 @@
 #include <cstring>
 #include <limits>
 
+#include "files/native_name.h"
 #include "serial_numbers.h"
 
 namespace cli {
@@ -27,7 +28,7 @@ constexpr int stateDigits = 20;
 class LockedFile {
  public:
   explicit LockedFile(const QString& path)
-      : fd_(::open(path.toLocal8Bit().constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
+      : fd_(::open(files::nativeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
     if (fd_ >= 0 && ::flock(fd_, LOCK_EX) != 0) {
       ::close(fd_);
       fd_ = -1;
