@@ -24,7 +24,8 @@ formats::ImageData wholeLargestChip() {
 }
 
 void parse64KiB(benchmark::State& state, formats::Format format) {
-  const std::string text = formats::serialiseImage(format, wholeLargestChip());
+  const std::string text =
+      std::get<std::string>(formats::serialiseImage(format, wholeLargestChip()));
   const std::span bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
   for (auto _ : state) {
     benchmark::DoNotOptimize(formats::parseImage(format, bytes, 0x10000));

@@ -80,8 +80,12 @@ std::optional<QString> saveImageFile(const QString& path, std::optional<formats:
                                      std::span<const std::uint8_t> bytes) {
   formats::ImageData image;
   image.segments.push_back({0, {bytes.begin(), bytes.end()}});
-  const std::string text = formats::serialiseImage(
-      formatFor(path, format), image, formats::sRecordAddressFromPath(path.toStdString()));
+  const auto written = formats::serialiseImage(formatFor(path, format), image,
+                                               formats::sRecordAddressFromPath(path.toStdString()));
+  if (const auto* error = std::get_if<formats::FormatError>(&written))
+    return QCoreApplication::translate("pelnovo-cli", "%1: %2")
+        .arg(path, QString::fromStdString(error->reason));
+  const std::string& text = std::get<std::string>(written);
   return writeOutputFile(path, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
 }
 

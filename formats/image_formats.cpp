@@ -11,6 +11,7 @@
 #include <array>
 #include <cctype>
 #include <numeric>
+#include <sstream>
 #include <utility>
 
 namespace formats {
@@ -40,6 +41,12 @@ std::string writeBinary(const ImageData& image) {
     std::copy(segment.bytes.begin(), segment.bytes.end(), out.begin() + segment.address);
   }
   return out;
+}
+
+std::string hexAddress(std::uint64_t address) {
+  std::ostringstream text;
+  text << std::uppercase << std::hex << address;
+  return text.str();
 }
 
 }  // namespace
@@ -114,7 +121,13 @@ std::variant<ImageData, FormatError> parseImage(Format format,
   return parseBinary(content, addressLimit);
 }
 
-std::string serialiseImage(Format format, const ImageData& image, SRecordAddress sRecordAddress) {
+std::variant<std::string, FormatError> serialiseImage(Format format, const ImageData& image,
+                                                      SRecordAddress sRecordAddress,
+                                                      std::uint64_t addressLimit) {
+  if (image.endAddress() > addressLimit) {
+    return FormatError{0, "the image reaches address 0x" + hexAddress(image.endAddress() - 1) +
+                              ", past the limit of " + std::to_string(addressLimit) + " bytes"};
+  }
   switch (format) {
     case Format::IntelHex:
       return detail::writeIntelHex(image);

@@ -24,6 +24,11 @@ enum class Format { Binary, IntelHex, SRecord };
 // that the front end can name the chip a file overruns.
 inline constexpr std::uint64_t addressSpaceBytes = std::uint64_t{1} << 32;
 
+// What a writer produces at most unless told otherwise: the image of a 24C512, the largest chip.
+// A binary file is as long as the highest address, so one stray byte at 4 GiB would otherwise
+// cost 4 GiB of memory.
+inline constexpr std::uint64_t largestChipBytes = 0x10000;
+
 // The address width of S-record data records: the least that holds every address, or at least
 // the one a file's extension names (.s19: 16 bits, .s28: 24, .s37: 32).
 enum class SRecordAddress { leastThatFits = 1, bits24 = 2, bits32 = 3 };
@@ -69,9 +74,11 @@ struct FormatError {
                                                               std::span<const std::uint8_t> content,
                                                               std::uint64_t addressLimit);
 
-// Serialises; Binary writes from address 0 to endAddress, gaps filled with 0xFF.
-[[nodiscard]] std::string serialiseImage(
+// Serialises; Binary writes from address 0 to endAddress, gaps filled with 0xFF. An image that
+// reaches addressLimit or beyond is refused before anything is allocated.
+[[nodiscard]] std::variant<std::string, FormatError> serialiseImage(
     Format format, const ImageData& image,
-    SRecordAddress sRecordAddress = SRecordAddress::leastThatFits);
+    SRecordAddress sRecordAddress = SRecordAddress::leastThatFits,
+    std::uint64_t addressLimit = largestChipBytes);
 
 }  // namespace formats

@@ -19,10 +19,9 @@ namespace {
 using formats::Format;
 using formats::ImageData;
 
-// The readers run at the limit the command line reads every file at; the writers get only
-// images a chip can hold, as they do in production.
+// The readers run at the limit the command line reads every file at; the writers at their own
+// default, the largest chip, as they do in production.
 constexpr std::uint64_t kLimit = formats::addressSpaceBytes;
-constexpr std::uint64_t kLargestChip = 0x10000;
 
 std::span<const std::uint8_t> bytesOf(const std::string& text) {
   return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
@@ -46,19 +45,28 @@ void requireWellFormed(const ImageData& image) {
 }
 
 void requireTextRoundTrip(Format format, const ImageData& image) {
-  const auto again =
-      formats::parseImage(format, bytesOf(formats::serialiseImage(format, image)), kLimit);
+  const auto text = formats::serialiseImage(format, image);
+  require(std::holds_alternative<std::string>(text));
+  const auto again = formats::parseImage(format, bytesOf(std::get<std::string>(text)), kLimit);
   require(std::holds_alternative<ImageData>(again) && std::get<ImageData>(again) == image);
 }
 
 // Binary fills the gaps, so only the bytes held are compared.
 void requireBinaryHolds(const ImageData& image) {
-  const std::string flat = formats::serialiseImage(Format::Binary, image);
+  const auto written = formats::serialiseImage(Format::Binary, image);
+  require(std::holds_alternative<std::string>(written));
+  const std::string& flat = std::get<std::string>(written);
   require(flat.size() == image.endAddress());
   for (const formats::Segment& segment : image.segments) {
     require(std::equal(segment.bytes.begin(), segment.bytes.end(),
                        bytesOf(flat).begin() + segment.address));
   }
+}
+
+// Past a chip's capacity a writer says no instead of allocating the gap.
+void requireRefusedByEveryWriter(const ImageData& image) {
+  for (const Format format : {Format::Binary, Format::IntelHex, Format::SRecord})
+    require(std::holds_alternative<formats::FormatError>(formats::serialiseImage(format, image)));
 }
 
 }  // namespace
@@ -72,7 +80,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const ImageData& image = std::get<ImageData>(result);
     requireWellFormed(image);
-    if (image.endAddress() > kLargestChip) continue;
+    if (image.endAddress() > formats::largestChipBytes) {
+      requireRefusedByEveryWriter(image);
+      continue;
+    }
     requireTextRoundTrip(Format::IntelHex, image);
     requireTextRoundTrip(Format::SRecord, image);
     requireBinaryHolds(image);

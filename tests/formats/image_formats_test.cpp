@@ -21,6 +21,7 @@ namespace {
 
 using testing::parsed;
 using testing::randomImage;
+using testing::written;
 
 constexpr std::uint64_t k4GiB = std::uint64_t{1} << 32;
 
@@ -72,7 +73,7 @@ class TextRoundTrip : public ::testing::TestWithParam<std::tuple<Format, Layout>
 TEST_P(TextRoundTrip, ReadsBackTheBytesItWrote) {
   const auto& [format, layout] = GetParam();
   const ImageData image = randomImage(11, layout.places);
-  EXPECT_EQ(parsed(format, serialiseImage(format, image), k4GiB), image);
+  EXPECT_EQ(parsed(format, written(format, image), k4GiB), image);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -91,11 +92,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(BinaryFormat, FillsGapsWithFFAndReadsBackOneSegmentFromZero) {
   const ImageData sparse{{{2, {0xA0, 0xA1, 0xA2}}, {8, {0xB0, 0xB1}}}};
-  const std::string written = serialiseImage(Format::Binary, sparse);
+  const std::string written = testing::written(Format::Binary, sparse);
   EXPECT_EQ(written, std::string("\xFF\xFF\xA0\xA1\xA2\xFF\xFF\xFF\xB0\xB1", 10));
   const ImageData flat{{{0, {0xFF, 0xFF, 0xA0, 0xA1, 0xA2, 0xFF, 0xFF, 0xFF, 0xB0, 0xB1}}}};
   EXPECT_EQ(parsed(Format::Binary, written, 10), flat);
-  EXPECT_EQ(serialiseImage(Format::Binary, ImageData{}), "");
+  EXPECT_EQ(testing::written(Format::Binary, ImageData{}), "");
   EXPECT_EQ(parsed(Format::Binary, "", 10), ImageData{});
 }
 
@@ -109,7 +110,7 @@ struct WrittenCase {
 class WriterShape : public ::testing::TestWithParam<WrittenCase> {};
 
 TEST_P(WriterShape, WritesTheseExactLines) {
-  EXPECT_EQ(serialiseImage(GetParam().format, GetParam().image), GetParam().text);
+  EXPECT_EQ(written(GetParam().format, GetParam().image), GetParam().text);
 }
 
 const std::vector<std::uint8_t> kCounting = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};

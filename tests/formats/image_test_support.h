@@ -53,6 +53,18 @@ inline ImageData parsed(Format format, std::string_view text, std::uint64_t limi
   return std::get<ImageData>(std::move(result));
 }
 
+// The text a writer makes of an image, or an empty one after recording the writer's refusal.
+inline std::string written(Format format, const ImageData& image,
+                           SRecordAddress sRecordAddress = SRecordAddress::leastThatFits,
+                           std::uint64_t limit = addressSpaceBytes) {
+  auto result = serialiseImage(format, image, sRecordAddress, limit);
+  if (const auto* error = std::get_if<FormatError>(&result)) {
+    ADD_FAILURE() << "refused: " << error->reason;
+    return {};
+  }
+  return std::get<std::string>(std::move(result));
+}
+
 // Random bytes at the given places (address, size), which must be sorted and apart.
 inline ImageData randomImage(std::uint32_t seed,
                              const std::vector<std::pair<std::uint32_t, std::size_t>>& places) {

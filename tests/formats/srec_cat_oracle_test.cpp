@@ -111,7 +111,7 @@ TEST_P(SrecordOracle, ReadsWhatSrecCatWritesAndSrecCmpReadsWhatWeWrite) {
   const std::string reference = folder.file("reference.srec");
   ASSERT_EQ(run("srec_cat" + parts + " -o '" + reference + "' -Motorola", folder, said), 0) << said;
   const std::string ours = folder.file("ours.txt");
-  writeFile(ours, serialiseImage(c.format, image));
+  writeFile(ours, testing::written(c.format, image));
   EXPECT_EQ(run("srec_cmp '" + ours + "' " + toolFlag(c.format) + " '" + reference + "' -Motorola",
                 folder, said),
             0)
@@ -160,9 +160,9 @@ TEST(SrecordOracleControl, SrecCmpNoticesOneChangedByte) {
   ImageData image = testing::randomImage(5, kSparse);
   const std::string before = folder.file("before.hex");
   const std::string after = folder.file("after.hex");
-  writeFile(before, serialiseImage(Format::IntelHex, image));
+  writeFile(before, testing::written(Format::IntelHex, image));
   image.segments[2].bytes[7] ^= 1;
-  writeFile(after, serialiseImage(Format::IntelHex, image));
+  writeFile(after, testing::written(Format::IntelHex, image));
   std::string said;
   EXPECT_NE(run("srec_cmp '" + before + "' -Intel '" + after + "' -Intel", folder, said), 0)
       << said;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "formats/image_formats.h"
+#include "image_test_support.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ class SRecordWidth : public testing::TestWithParam<WidthCase> {};
 TEST_P(SRecordWidth, FollowsTheExtension) {
   formats::ImageData image;
   image.segments.push_back({0x10, {1, 2, 3}});
-  const std::string text = formats::serialiseImage(
+  const std::string text = formats::testing::written(
       Format::SRecord, image, formats::sRecordAddressFromPath(GetParam().path));
   const std::size_t secondLine = text.find('\n') + 1;
   EXPECT_EQ(text.substr(secondLine, 2), GetParam().dataRecord) << text;
