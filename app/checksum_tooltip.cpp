@@ -21,7 +21,7 @@ ChecksumToolTip::ChecksumToolTip(QWidget& panel, ImageSource image, CountSource 
 
 QString ChecksumToolTip::text(std::span<const std::uint8_t> image, qsizetype changedBytes) {
   const files::ContentDigest digest = files::contentDigest(image);
-  return QString::fromUtf8(ui::checksumToolTipText)
+  return ui::text(ui::checksumToolTipText)
       .arg(digest.crc32Hex(), digest.sha256Hex())
       .arg(changedBytes);
 }

@@ -16,9 +16,9 @@
 #include "display_check.h"
 #include "qt_user_dialogs.h"
 #include "read_on_start.h"
-#include "russian_translation.h"
 #include "sim/virtual_hid_bus.h"
 #include "tform1.h"
+#include "window_language.h"
 
 namespace {
 
@@ -60,8 +60,7 @@ int main(int argc, char* argv[]) {
   if (!displayAvailable({argv, static_cast<std::size_t>(argc)}))
     return reportNoDisplay("pelnovo-demo");
   QApplication application(argc, argv);
-  useRussianLocale();
-  installRussianTranslation(application);
+  useWindowLanguage(application, requestedWindowLanguage());
   installApplicationIcon(application);
   QtUserDialogs dialogs;
   sim::VirtualHidBus hid;

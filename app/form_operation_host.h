@@ -7,9 +7,9 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QProgressBar>
-#include <QString>
 
 #include "chip/operation_host.h"
+#include "operation_words.h"
 #include "tform1.h"
 #include "user_dialogs.h"
 
@@ -29,9 +29,11 @@ class TForm1::OperationHostAdapter final : public chip::OperationHost {
   int progressMaximum() const override { return form_.PB1->maximum(); }
   void setProgressPosition(int position) override { form_.PB1->setValue(position); }
 
-  void showMessage(std::string_view text) override { form_.dialogs_.showMessage(qText(text)); }
-  bool askYesNo(std::string_view question) override {
-    return form_.dialogs_.askYesNo(qText(question));
+  void tell(const chip::OperationReport& report) override {
+    form_.dialogs_.showMessage(reportWords(report));
+  }
+  bool confirm(chip::Question question) override {
+    return form_.dialogs_.askYesNo(questionWords(question));
   }
   void processEvents() override { QCoreApplication::processEvents(); }
   bool stopRequested() const override { return form_.closeRequested_; }
@@ -40,9 +42,5 @@ class TForm1::OperationHostAdapter final : public chip::OperationHost {
   void MPHexToArray() override { form_.MPHexToArray(); }
 
  private:
-  static QString qText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-  }
-
   TForm1& form_;
 };

@@ -5,6 +5,7 @@
 #include "image_file_dialogs.h"
 
 #include "dialog_folder.h"
+#include "ui_texts.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ QStringList imageFileNameFilters() {
 }
 
 void prepareImageFileDialog(UserDialogs::FileChoice& dialog, const char* title) {
-  dialog.title = QString::fromUtf8(title);
+  dialog.title = ui::text(title);
   dialog.defaultSuffix = QString::fromLatin1(imageFileSuffix);
   dialog.nameFilters = imageFileNameFilters();
   if (!dialog.nameFilters.contains(dialog.selectedNameFilter))

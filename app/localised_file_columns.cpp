@@ -7,6 +7,8 @@
 #include <QFileSystemModel>
 #include <QLocale>
 
+#include "ui_texts.h"
+
 namespace {
 
 enum Column { sizeColumn = 1, typeColumn = 2, dateColumn = 3 };
@@ -26,7 +28,7 @@ QVariant LocalisedFileColumns::data(const QModelIndex& index, int role) const {
         return locale.formattedDataSize(info.size(), 2, QLocale::DataSizeTraditionalFormat);
       break;
     case typeColumn:
-      if (info.isDir()) return QStringLiteral("Папка");
+      if (info.isDir()) return ui::text(ui::folderTypeText);
       break;
     case dateColumn:
       return locale.toString(info.lastModified(), QLocale::ShortFormat);

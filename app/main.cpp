@@ -8,14 +8,13 @@
 #include "display_check.h"
 #include "link/hidapi_backend.h"
 #include "qt_user_dialogs.h"
-#include "russian_translation.h"
 #include "tform1.h"
+#include "window_language.h"
 
 int main(int argc, char* argv[]) {
   if (!displayAvailable({argv, static_cast<std::size_t>(argc)})) return reportNoDisplay("pelnovo");
   QApplication application(argc, argv);
-  useRussianLocale();
-  installRussianTranslation(application);
+  useWindowLanguage(application, requestedWindowLanguage());
   installApplicationIcon(application);
   QtUserDialogs dialogs;
   hidlink::HidapiBackend hid;

@@ -16,13 +16,14 @@
 #include "kernel_folders.h"
 #include "localised_file_columns.h"
 #include "name_only_file_icons.h"
+#include "ui_texts.h"
 
 namespace {
 
 // Qt's own translation gives the buttons their Russian names; without it, name them here.
-void sayInRussian(QAbstractButton* button, const char* english, const QString& russian) {
+void sayInWindowLanguage(QAbstractButton* button, const char* english, const char* russian) {
   if (button != nullptr && button->text().remove(u'&') == QLatin1String(english))
-    button->setText(russian);
+    button->setText(ui::text(russian));
 }
 
 // With the filters' details hidden, some Qt versions hand back only the caption shown.
@@ -98,8 +99,8 @@ void QtUserDialogs::showError(const QString& text) {
 bool QtUserDialogs::askYesNo(const QString& question) {
   QMessageBox box(QMessageBox::Question, applicationTitle(), question,
                   QMessageBox::Yes | QMessageBox::No, window_);
-  sayInRussian(box.button(QMessageBox::Yes), "Yes", QStringLiteral("Да"));
-  sayInRussian(box.button(QMessageBox::No), "No", QStringLiteral("Нет"));
+  sayInWindowLanguage(box.button(QMessageBox::Yes), "Yes", ui::yesText);
+  sayInWindowLanguage(box.button(QMessageBox::No), "No", ui::noText);
   return box.exec() == QMessageBox::Yes;
 }
 

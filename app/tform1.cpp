@@ -18,6 +18,7 @@
 #include "checksum_tooltip.h"
 #include "chip/checksum.h"
 #include "chip/report_protocol.h"
+#include "chip_words.h"
 #include "dialog_folder.h"
 #include "form_operation_host.h"
 #include "image_file_dialogs.h"
@@ -106,9 +107,9 @@ void TForm1::buildWindow() {
   PB1->setTextVisible(false);
 }
 
-QAction* TForm1::addCommand(QMenu* menu, const char* name, const char* caption,
+QAction* TForm1::addCommand(QMenu* menu, const char* name, const QString& caption,
                             void (TForm1::*handler)(), bool checkable) {
-  QAction* action = menu->addAction(QString::fromUtf8(caption));
+  QAction* action = menu->addAction(caption);
   action->setObjectName(QString::fromLatin1(name));
   action->setCheckable(checkable);
   connect(action, &QAction::triggered, this, [this, action, handler](bool checked) {
@@ -130,7 +131,7 @@ void TForm1::buildMenu() {
     menu->addSeparator()->setObjectName(QString::fromLatin1(name));
   };
   const auto submenu = [bar](const char* name, const char* caption) {
-    QMenu* menu = bar->addMenu(QString::fromUtf8(caption));
+    QMenu* menu = bar->addMenu(ui::text(caption));
     menu->setObjectName(QString::fromLatin1(name) + QStringLiteral("Menu"));
     menu->menuAction()->setObjectName(QString::fromLatin1(name));
     return menu;
@@ -138,40 +139,41 @@ void TForm1::buildMenu() {
 
   QMenu* chipMenu = submenu("N1", ui::chipMenuText);
   N1 = chipMenu->menuAction();
-  addCommand(chipMenu, "mRead", ui::readText, &TForm1::mReadClick);
-  addCommand(chipMenu, "mWriteBuffer", ui::writeText, &TForm1::mWriteBufferClick);
-  addCommand(chipMenu, "mFastWrite", ui::fastWriteText, &TForm1::mFastWriteClick);
+  addCommand(chipMenu, "mRead", ui::text(ui::readText), &TForm1::mReadClick);
+  addCommand(chipMenu, "mWriteBuffer", ui::text(ui::writeText), &TForm1::mWriteBufferClick);
+  addCommand(chipMenu, "mFastWrite", ui::text(ui::fastWriteText), &TForm1::mFastWriteClick);
   separator(chipMenu, "N8");
-  addCommand(chipMenu, "mIsClear", ui::blankCheckText, &TForm1::mIsClearClick);
-  addCommand(chipMenu, "mClearAll", ui::eraseText, &TForm1::mClearAllClick);
+  addCommand(chipMenu, "mIsClear", ui::text(ui::blankCheckText), &TForm1::mIsClearClick);
+  addCommand(chipMenu, "mClearAll", ui::text(ui::eraseText), &TForm1::mClearAllClick);
   separator(chipMenu, "N12");
-  addCommand(chipMenu, "mCompareCS", ui::compareChecksumText, &TForm1::mCompareCSClick);
+  addCommand(chipMenu, "mCompareCS", ui::text(ui::compareChecksumText), &TForm1::mCompareCSClick);
 
   QMenu* bufferMenu = submenu("N4", ui::bufferMenuText);
   N4 = bufferMenu->menuAction();
-  addCommand(bufferMenu, "mLoadFromFile", ui::loadFromFileText, &TForm1::mLoadFromFileClick);
-  addCommand(bufferMenu, "mSaveToFile", ui::saveToFileText, &TForm1::mSaveToFileClick);
+  addCommand(bufferMenu, "mLoadFromFile", ui::text(ui::loadFromFileText),
+             &TForm1::mLoadFromFileClick);
+  addCommand(bufferMenu, "mSaveToFile", ui::text(ui::saveToFileText), &TForm1::mSaveToFileClick);
   separator(bufferMenu, "N2");
-  addCommand(bufferMenu, "mClearBuffer", ui::clearBufferText, &TForm1::mClearBufferClick);
+  addCommand(bufferMenu, "mClearBuffer", ui::text(ui::clearBufferText), &TForm1::mClearBufferClick);
 
   QMenu* typeMenu = submenu("N14", ui::chipTypeMenuText);
   N14 = typeMenu->menuAction();
   for (std::size_t i = 0; i < chip::chipCatalogue.size(); ++i) {
     const chip::ChipType& type = chip::chipCatalogue[i];
-    chipTypeItems_[i] = addCommand(typeMenu, std::string(type.menuItem).c_str(),
-                                   std::string(type.caption).c_str(), chipTypeHandlers[i], true);
+    chipTypeItems_[i] = addCommand(typeMenu, std::string(type.menuItem).c_str(), chipCaption(type),
+                                   chipTypeHandlers[i], true);
   }
 
   QMenu* addressMenu = submenu("N18", ui::addressMenuText);
   N18 = addressMenu->menuAction();
-  mA0 = addCommand(addressMenu, "mA0", "A0", &TForm1::mA0Click, true);
-  mA1 = addCommand(addressMenu, "mA1", "A1", &TForm1::mA1Click, true);
+  mA0 = addCommand(addressMenu, "mA0", QStringLiteral("A0"), &TForm1::mA0Click, true);
+  mA1 = addCommand(addressMenu, "mA1", QStringLiteral("A1"), &TForm1::mA1Click, true);
 
   QAction* spacer = bar->addAction(QString(spacerBlanks, u' '));
   spacer->setObjectName(QStringLiteral("N17"));
   spacer->setEnabled(false);
 
-  QAction* exitItem = bar->addAction(QString::fromUtf8(ui::exitText));
+  QAction* exitItem = bar->addAction(ui::text(ui::exitText));
   exitItem->setObjectName(QStringLiteral("N11"));
   connect(exitItem, &QAction::triggered, this, &TForm1::N11Click);
 }
@@ -360,8 +362,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 void TForm1::N11Click() { close(); }
 
 void TForm1::RefreshCS() {
-  StatusBar1->setPanelText(
-      checksumPanel, QString::fromStdString(chip::checksumText(chip::ImageChecksum(images_))));
+  StatusBar1->setPanelText(checksumPanel, checksumText(chip::ImageChecksum(images_)));
 }
 
 void TForm1::FillBuffer() {

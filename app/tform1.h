@@ -135,8 +135,8 @@ class TForm1 : public QMainWindow {
   void buildWindow();
   void buildMenu();
   void buildStatusBar();
-  QAction* addCommand(QMenu* menu, const char* name, const char* caption, void (TForm1::*handler)(),
-                      bool checkable = false);
+  QAction* addCommand(QMenu* menu, const char* name, const QString& caption,
+                      void (TForm1::*handler)(), bool checkable = false);
   void selectChip(std::size_t catalogueIndex);
 
   hidlink::HidBackend& hid_;

@@ -33,7 +33,7 @@ void TForm1::HidCtlOnDeviceChange() {
   }
   const bool held = ProgrammerDevice != nullptr;
   StatusBar1->setPanelText(connectionPanel,
-                           QString::fromUtf8(held ? ui::connectedText : ui::disconnectedText));
+                           ui::text(held ? ui::connectedText : ui::disconnectedText));
   setChipMenuEnabled(held);
   const auto& unopenable = HidCtl->unopenable();
   const auto programmer = std::ranges::find_if(unopenable, hidlink::hasProgrammerIdentity);
@@ -44,10 +44,10 @@ void TForm1::HidCtlOnDeviceChange() {
 
 // The panel's text stays as it is; the tooltip tells why a programmer at hand is not taken.
 void TForm1::showUnopenableProgrammer(hidlink::OpenProblem problem) {
-  const char* hint = "";
-  if (problem == hidlink::OpenProblem::noAccess) hint = ui::unopenableProgrammerHint;
-  if (problem == hidlink::OpenProblem::cannotOpen) hint = ui::programmerNotOpenedHint;
-  StatusBar1->panel(connectionPanel)->setToolTip(QString::fromUtf8(hint));
+  QString hint;
+  if (problem == hidlink::OpenProblem::noAccess) hint = ui::text(ui::unopenableProgrammerHint);
+  if (problem == hidlink::OpenProblem::cannotOpen) hint = ui::text(ui::programmerNotOpenedHint);
+  StatusBar1->panel(connectionPanel)->setToolTip(hint);
 }
 
 // Another program (a pelnovo-cli run, another window) may be in the middle of an operation on
@@ -56,7 +56,7 @@ std::unique_ptr<chip::ReportChannel> TForm1::openProgrammer() {
   if (ProgrammerDevice == nullptr) return std::make_unique<hidlink::HidReportChannel>(nullptr);
   hidlink::ProgrammerLock lock = hidlink::lockForOperation(hid_, ProgrammerDevice->path());
   if (lock.busy()) {
-    dialogs_.showMessage(QString::fromUtf8(ui::programmerBusyText));
+    dialogs_.showMessage(ui::text(ui::programmerBusyText));
     return nullptr;
   }
   return std::make_unique<hidlink::HeldChannel>(

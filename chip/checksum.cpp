@@ -6,8 +6,6 @@
 
 #include <numeric>
 
-#include "hex_text.h"
-
 namespace chip {
 
 // Runs after every keystroke in the hex view. Summing in fixed 256-byte blocks (every chip size
@@ -27,7 +25,5 @@ std::uint32_t byteSum(std::span<const std::uint8_t> bytes) {
 }
 
 std::uint32_t ImageChecksum(const ImageStore& store) { return byteSum(store.editInUse()); }
-
-std::string checksumText(std::uint32_t checksum) { return checksumPrefix + hexText(checksum, 6); }
 
 }  // namespace chip

@@ -6,13 +6,10 @@
 
 #include <cstdint>
 #include <span>
-#include <string>
 
 #include "images.h"
 
 namespace chip {
-
-inline constexpr char checksumPrefix[] = "КС: ";
 
 // The plain sum of the bytes, as the programmer sums a chip. Up to 64 KiB it never wraps and
 // fits six hex digits.
@@ -20,8 +17,5 @@ inline constexpr char checksumPrefix[] = "КС: ";
 
 // Byte sum of the image in use.
 [[nodiscard]] std::uint32_t ImageChecksum(const ImageStore& store);
-
-// The status bar's form of a checksum: the prefix and six uppercase hex digits.
-[[nodiscard]] std::string checksumText(std::uint32_t checksum);
 
 }  // namespace chip

@@ -15,7 +15,7 @@ inline constexpr std::uint8_t LargeFamily = 0;  // two address bytes
 inline constexpr std::uint8_t SmallFamily = 1;  // block number in the device select byte
 
 struct ChipType {
-  std::string_view caption;
+  std::string_view name;  // the part number; the front ends spell it as they show it
   std::int32_t capacity;
   std::uint8_t family;
   std::string_view menuItem;
@@ -26,15 +26,15 @@ struct ChipType {
 
 // Menu order; the program knows no other chips.
 inline constexpr std::array<ChipType, 9> chipCatalogue{{
-    {"24С02", 256, SmallFamily, "N24021", 0},
-    {"24С04", 512, SmallFamily, "N24041", 1},
-    {"24С08", 1024, SmallFamily, "N24081", 2},
-    {"24С16", 2048, SmallFamily, "N24161", 3},
-    {"24С32", 4096, LargeFamily, "N24321", 0},
-    {"24С64", 8192, LargeFamily, "N24641", 0},
-    {"24С128", 16384, LargeFamily, "N241281", 0},
-    {"24С256", 32768, LargeFamily, "N242561", 0},
-    {"24С512", 65536, LargeFamily, "N245121", 0},
+    {"24C02", 256, SmallFamily, "N24021", 0},
+    {"24C04", 512, SmallFamily, "N24041", 1},
+    {"24C08", 1024, SmallFamily, "N24081", 2},
+    {"24C16", 2048, SmallFamily, "N24161", 3},
+    {"24C32", 4096, LargeFamily, "N24321", 0},
+    {"24C64", 8192, LargeFamily, "N24641", 0},
+    {"24C128", 16384, LargeFamily, "N241281", 0},
+    {"24C256", 32768, LargeFamily, "N242561", 0},
+    {"24C512", 65536, LargeFamily, "N245121", 0},
 }};
 
 inline constexpr std::size_t startChipIndex = 7;  // every run starts on the 24C256

@@ -8,9 +8,7 @@
 
 #include "checksum.h"
 #include "chip_transfers.h"
-#include "operation_texts.h"
 #include "programmer_answers.h"
-#include "record_messages.h"
 #include "report_protocol.h"
 
 namespace chip {
@@ -55,7 +53,7 @@ bool ChipOperations::readBlocks(ReportChannel& channel, std::uint8_t family) {
                          host_.setProgressPosition(static_cast<int>(address / blockBytes));
                          return !host_.stopRequested();
                        });
-  if (result.failure) host_.showMessage(verdictText(result.failure->verdict));
+  if (result.failure) host_.tell(result.failure->verdict);
   if (!result.complete()) return false;
   host_.setProgressPosition(0);
   return true;
@@ -76,7 +74,7 @@ void ChipOperations::uWriteBufferSmall(bool erase, bool fast) {
 void ChipOperations::writeBuffer(std::uint8_t family, bool erase, bool fast) {
   if (!host_.DeviceActive()) return;
   host_.MPHexToArray();  // write what the view shows
-  const bool yes = host_.askYesNo(erase ? eraseQuestionText : writeQuestionText);
+  const bool yes = host_.confirm(erase ? Question::eraseChip : Question::writeChip);
   // The question let events run: the programmer may be gone or the window closing. Nothing
   // runs between this test and the open.
   if (yes && host_.DeviceActive() && !host_.stopRequested()) {
@@ -107,7 +105,7 @@ bool ChipOperations::sendPages(ReportChannel& channel, std::uint8_t family, bool
                    host_.processEvents();
                    return !host_.stopRequested();
                  });
-  if (result.failure) host_.showMessage(verdictText(result.failure->verdict));
+  if (result.failure) host_.tell(result.failure->verdict);
   if (!result.complete()) return false;
   images_.chipImageKnown = true;  // every page not sent was already known to match
   return true;
@@ -140,9 +138,9 @@ void ChipOperations::uIsClear(std::uint8_t code) {
   const BlankCheckResult result =
       blankCheck(*channel, code, deviceSelect(), images_.ChipCapacity, timeouts_.wholeChip);
   if (result.verdict == Verdict::answered)
-    host_.showMessage(blankCheckMessage(result.record));
+    host_.tell(result.record);
   else
-    host_.showMessage(verdictText(result.verdict));
+    host_.tell(result.verdict);
 }
 
 void ChipOperations::uCompareCS(std::uint8_t code) {
@@ -153,9 +151,9 @@ void ChipOperations::uCompareCS(std::uint8_t code) {
   const ChecksumResult result =
       chipChecksum(*channel, code, deviceSelect(), images_.ChipCapacity, timeouts_.wholeChip);
   if (result.verdict == Verdict::answered)
-    host_.showMessage(checksumMessage(result.checksum, imageSum));
+    host_.tell(ChecksumComparison{.chipChecksum = result.checksum, .imageChecksum = imageSum});
   else
-    host_.showMessage(verdictText(result.verdict));
+    host_.tell(result.verdict);
 }
 
 }  // namespace chip

@@ -4,12 +4,29 @@
 
 #pragma once
 
+#include <cstdint>
 #include <memory>
-#include <string_view>
+#include <variant>
 
+#include "programmer_answers.h"
 #include "report_channel.h"
 
 namespace chip {
+
+// What an operation asks before it changes the chip; only Yes goes ahead.
+enum class Question { writeChip, eraseChip };
+
+// A checksum comparison whose answer passed its tests: the programmer's sum and the image's.
+struct ChecksumComparison {
+  std::uint32_t chipChecksum = 0;
+  std::uint32_t imageChecksum = 0;
+
+  friend bool operator==(const ChecksumComparison&, const ChecksumComparison&) = default;
+};
+
+// What an operation tells the user when it ends: the verdict on the first failing answer, or
+// what a blank check or a checksum comparison found. The window puts it into words.
+using OperationReport = std::variant<Verdict, BlankCheckRecord, ChecksumComparison>;
 
 // What a chip operation needs from the window. The main window implements it; tests record.
 class OperationHost {
@@ -29,8 +46,9 @@ class OperationHost {
   [[nodiscard]] virtual int progressMaximum() const = 0;
   virtual void setProgressPosition(int position) = 0;
 
-  virtual void showMessage(std::string_view text) = 0;
-  [[nodiscard]] virtual bool askYesNo(std::string_view question) = 0;
+  // Modal: the operation goes on once the user has read it.
+  virtual void tell(const OperationReport& report) = 0;
+  [[nodiscard]] virtual bool confirm(Question question) = 0;
   // Lets pending window events run between exchanges.
   virtual void processEvents() = 0;
   // True once the user has asked to close the window: the operation ends at the next exchange.

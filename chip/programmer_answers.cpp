@@ -6,7 +6,6 @@
 
 #include <algorithm>
 
-#include "operation_texts.h"
 #include "report_protocol.h"
 
 namespace chip {
@@ -52,24 +51,6 @@ Verdict judgeBlankCheckAnswer(const ProgrammerReport& answer, int bytesRead) {
   if (record != Verdict::answered) return record;
   const std::uint8_t status = answer[1];
   return status == blankStatus || status == notBlankStatus ? Verdict::answered : Verdict::badStatus;
-}
-
-std::string_view verdictText(Verdict verdict) {
-  switch (verdict) {
-    case Verdict::answered:
-      return {};
-    case Verdict::noAnswer:
-      return noAnswerText;
-    case Verdict::badReadAnswer:
-      return badReadAnswerText;
-    case Verdict::pageNotWritten:
-      return pageNotWrittenText;
-    case Verdict::copiesDiffer:
-      return copiesDifferText;
-    case Verdict::badStatus:
-      return badStatusText;
-  }
-  return {};
 }
 
 std::span<const std::uint8_t> readAnswerData(const ProgrammerReport& answer) {

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <span>
-#include <string_view>
 
 #include "programmer_report.h"
 
@@ -32,9 +31,6 @@ inline constexpr std::uint8_t notBlankStatus = 0xAA;
 [[nodiscard]] Verdict judgeChecksumAnswer(const ProgrammerReport& answer, int bytesRead);
 [[nodiscard]] Verdict judgeBlankCheckAnswer(const ProgrammerReport& answer, int bytesRead);
 
-// The message that tells the user of a failed verdict; empty for `answered`.
-[[nodiscard]] std::string_view verdictText(Verdict verdict);
-
 // The 32 bytes of a read answer, first address first.
 [[nodiscard]] std::span<const std::uint8_t> readAnswerData(const ProgrammerReport& answer);
 
@@ -42,6 +38,8 @@ struct BlankCheckRecord {
   std::uint8_t status = 0;
   std::uint16_t address = 0;  // of the first byte found not blank
   std::uint8_t value = 0;     // what that byte holds
+
+  friend bool operator==(const BlankCheckRecord&, const BlankCheckRecord&) = default;
 };
 [[nodiscard]] BlankCheckRecord decodeBlankCheck(const ProgrammerReport& answer);
 // The programmer's 24-bit byte sum of the chip, low byte first in the record.

@@ -11,7 +11,7 @@ namespace cli {
 
 namespace {
 
-// Folds the Cyrillic letter Es, which the catalogue uses, into the Latin C.
+// Folds the Cyrillic letter Es, which the window's chip names use, into the Latin C.
 QString folded(QString name) {
   name = name.trimmed().toUpper();
   name.replace(QChar(0x0421), QLatin1Char('C'));
@@ -23,15 +23,14 @@ QString folded(QString name) {
 const chip::ChipType* chipTypeFromName(const QString& name) {
   const QString wanted = folded(name);
   for (const chip::ChipType& type : chip::chipCatalogue)
-    if (folded(QString::fromUtf8(type.caption.data(),
-                                 static_cast<qsizetype>(type.caption.size()))) == wanted)
+    if (folded(QString::fromUtf8(type.name.data(), static_cast<qsizetype>(type.name.size()))) ==
+        wanted)
       return &type;
   return nullptr;
 }
 
 QString chipName(const chip::ChipType& type) {
-  return folded(
-      QString::fromUtf8(type.caption.data(), static_cast<qsizetype>(type.caption.size())));
+  return folded(QString::fromUtf8(type.name.data(), static_cast<qsizetype>(type.name.size())));
 }
 
 QString chipNameList() {

@@ -57,7 +57,7 @@ HexEditor::HexEditor(HexDocument& document, QWidget* parent)
     return true;
   }();
   setFocusPolicy(Qt::StrongFocus);
-  setAccessibleName(QString::fromUtf8(hextext::viewName));
+  setAccessibleName(hextext::text(hextext::viewName));
   viewport()->setCursor(Qt::IBeamCursor);
   setFont(hexFont());
   if (!glyphs_) applyFont();  // setFont reports no change when the font was already this one

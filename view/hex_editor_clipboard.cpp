@@ -64,8 +64,7 @@ void HexEditor::pasteBytes(const QByteArray& bytes) {
     document_.overwriteBytes({{at, bytes.first(count)}});
     moveCaret(at + count);
   }
-  if (count < bytes.size())
-    say(QString::fromUtf8(hextext::pastedPart).arg(count).arg(bytes.size()));
+  if (count < bytes.size()) say(hextext::text(hextext::pastedPart).arg(count).arg(bytes.size()));
 }
 
 bool HexEditor::canPaste() const {
@@ -73,7 +72,7 @@ bool HexEditor::canPaste() const {
   return !document_.isLocked() && data != nullptr && data->hasText();
 }
 
-void HexEditor::say(const char* message) { say(QString::fromUtf8(message)); }
+void HexEditor::say(const char* message) { say(hextext::text(message)); }
 void HexEditor::say(const QString& message) { notice_->say(message); }
 
 QString HexEditor::notice() const { return notice_->text(); }

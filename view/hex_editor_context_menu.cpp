@@ -17,7 +17,7 @@ namespace view {
 namespace {
 
 QAction* addItem(QMenu& menu, const char* label, std::optional<HexAction> action, bool enabled) {
-  QAction* item = menu.addAction(QString::fromUtf8(label));
+  QAction* item = menu.addAction(hextext::text(label));
   if (action) item->setShortcut(hexShortcut(*action));
   item->setShortcutContext(Qt::WidgetShortcut);  // shown only: the view's key table acts
   item->setShortcutVisibleInContextMenu(true);

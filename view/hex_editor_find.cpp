@@ -11,9 +11,7 @@
 
 namespace view {
 
-namespace {
-QString text(const char* utf8) { return QString::fromUtf8(utf8); }
-}  // namespace
+using hextext::text;
 
 void HexEditor::find() { openFindBar(false); }
 void HexEditor::replace() { openFindBar(true); }

@@ -15,9 +15,7 @@
 
 namespace view {
 
-namespace {
-QString text(const char* utf8) { return QString::fromUtf8(utf8); }
-}  // namespace
+using hextext::text;
 
 HexFillDialog::HexFillDialog(QWidget* parent)
     : QDialog(parent),

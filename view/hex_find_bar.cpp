@@ -19,7 +19,7 @@ namespace view {
 
 namespace {
 
-QString text(const char* utf8) { return QString::fromUtf8(utf8); }
+using hextext::text;
 
 QPushButton* button(const char* label, QWidget* parent) {
   auto* made = new QPushButton(text(label), parent);

@@ -20,14 +20,14 @@ HexGoToDialog::HexGoToDialog(QWidget* parent)
       offset_(new QLineEdit(this)),
       problem_(new QLabel(this)),
       buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)) {
-  setWindowTitle(QString::fromUtf8(hextext::goToTitle));
+  setWindowTitle(hextext::text(hextext::goToTitle));
   offset_->setObjectName(QStringLiteral("offset"));
-  offset_->setAccessibleName(QString::fromUtf8(hextext::goToFieldName));
+  offset_->setAccessibleName(hextext::text(hextext::goToFieldName));
   problem_->setObjectName(QStringLiteral("problem"));
-  buttons_->button(QDialogButtonBox::Ok)->setText(QString::fromUtf8(hextext::goToButton));
-  buttons_->button(QDialogButtonBox::Cancel)->setText(QString::fromUtf8(hextext::cancelButton));
+  buttons_->button(QDialogButtonBox::Ok)->setText(hextext::text(hextext::goToButton));
+  buttons_->button(QDialogButtonBox::Cancel)->setText(hextext::text(hextext::cancelButton));
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel(QString::fromUtf8(hextext::goToPrompt), this));
+  layout->addWidget(new QLabel(hextext::text(hextext::goToPrompt), this));
   layout->addWidget(offset_);
   layout->addWidget(problem_);
   layout->addWidget(buttons_);
@@ -49,10 +49,10 @@ void HexGoToDialog::check() {
   const bool inside = offset && *offset < size_;
   QString problem;
   if (!offset_->text().trimmed().isEmpty() && !offset) {
-    problem = QString::fromUtf8(hextext::goToNotANumber);
+    problem = hextext::text(hextext::goToNotANumber);
   } else if (offset && !inside) {
     const QString last = QStringLiteral("0x") + QString::number(size_ - 1, 16).toUpper();
-    problem = QString::fromUtf8(hextext::goToBeyondEnd).arg(size_ > 0 ? last : QStringLiteral("-"));
+    problem = hextext::text(hextext::goToBeyondEnd).arg(size_ > 0 ? last : QStringLiteral("-"));
   }
   problem_->setText(problem);
   buttons_->button(QDialogButtonBox::Ok)->setEnabled(inside);

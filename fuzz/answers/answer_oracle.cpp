@@ -8,12 +8,6 @@ namespace fuzz {
 
 namespace {
 
-constexpr std::string_view noAnswer = "Ошибка чтения. Устройство неактивно";
-constexpr std::string_view badRead = "Ошибка чтения";
-constexpr std::string_view notWritten = "Ошибка записи";
-constexpr std::string_view copiesDiffer = "Несовпадение копий ответа";
-constexpr std::string_view badStatus = "Ошибка в ответе";
-
 bool hasMarkers(const chip::ProgrammerReport& answer) {
   return answer[2] == 0xAA && answer[3] == 0x55;
 }
@@ -26,22 +20,26 @@ bool copiesMatch(const chip::ProgrammerReport& answer) {
 
 }  // namespace
 
-std::string_view expectedFailure(AnswerKind kind, const chip::ProgrammerReport& answer,
-                                 int bytesRead, std::uint8_t codeSent) {
+std::optional<chip::Verdict> expectedFailure(AnswerKind kind, const chip::ProgrammerReport& answer,
+                                             int bytesRead, std::uint8_t codeSent) {
+  using chip::Verdict;
+  const auto failsUnless = [](bool passes, Verdict verdict) {
+    return passes ? std::nullopt : std::optional(verdict);
+  };
   // Only a positive count is an answer; the channel turns errors into 0, never less.
-  if (bytesRead <= 0) return noAnswer;
+  if (bytesRead <= 0) return Verdict::noAnswer;
   switch (kind) {
     case AnswerKind::read:
-      return hasMarkers(answer) ? std::string_view{} : badRead;
+      return failsUnless(hasMarkers(answer), Verdict::badReadAnswer);
     case AnswerKind::write:
-      return answer[1] == codeSent && hasMarkers(answer) ? std::string_view{} : notWritten;
+      return failsUnless(answer[1] == codeSent && hasMarkers(answer), Verdict::pageNotWritten);
     case AnswerKind::checksum:
-      return copiesMatch(answer) ? std::string_view{} : copiesDiffer;
+      return failsUnless(copiesMatch(answer), Verdict::copiesDiffer);
     case AnswerKind::blankCheck:
-      if (!copiesMatch(answer)) return copiesDiffer;
-      return answer[1] == 0x55 || answer[1] == 0xAA ? std::string_view{} : badStatus;
+      if (!copiesMatch(answer)) return Verdict::copiesDiffer;
+      return failsUnless(answer[1] == 0x55 || answer[1] == 0xAA, Verdict::badStatus);
   }
-  return "unknown kind";
+  return Verdict::answered;  // no such kind: never a match for a real failure
 }
 
 std::string paddedHex(std::uint32_t value, unsigned digits) {
@@ -54,18 +52,16 @@ std::string paddedHex(std::uint32_t value, unsigned digits) {
   return text;
 }
 
-std::string expectedBlankCheckMessage(const chip::ProgrammerReport& answer) {
-  if (answer[1] == 0x55) return "Микросхема чистая !";
-  const unsigned address = answer[6] * 256u + answer[7];  // high byte first
-  return "Микросхема не чистая: " + paddedHex(answer[9], 2) +
-         " по адресу: " + paddedHex(address, 6);
+chip::BlankCheckRecord expectedBlankCheck(const chip::ProgrammerReport& answer) {
+  return {.status = answer[1],
+          .address = static_cast<std::uint16_t>(answer[6] * 256u + answer[7]),  // high first
+          .value = answer[9]};
 }
 
-std::string expectedChecksumMessage(const chip::ProgrammerReport& answer,
-                                    std::uint32_t imageChecksum) {
-  const std::uint32_t chipSum = answer[6] + answer[7] * 256u + answer[8] * 65536u;  // low first
-  return "КС микросхемы: " + paddedHex(chipSum, 6) + ", КС буфера: " + paddedHex(imageChecksum, 6) +
-         (chipSum == imageChecksum ? " - OK !" : " - Прошивки не одинаковые !");
+chip::ChecksumComparison expectedChecksums(const chip::ProgrammerReport& answer,
+                                           std::uint32_t imageChecksum) {
+  return {.chipChecksum = answer[6] + answer[7] * 256u + answer[8] * 65536u,  // low byte first
+          .imageChecksum = imageChecksum};
 }
 
 }  // namespace fuzz

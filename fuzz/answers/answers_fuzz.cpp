@@ -10,7 +10,6 @@
 
 #include "answers/answer_oracle.h"
 #include "chip/programmer_answers.h"
-#include "chip/record_messages.h"
 #include "support/fuzz_check.h"
 #include "support/fuzz_input.h"
 
@@ -37,9 +36,8 @@ void checkVerdict(AnswerKind kind, const chip::ProgrammerReport& answer, int byt
                   std::uint8_t codeSent) {
   const chip::ProgrammerReport before = answer;
   const chip::Verdict verdict = judge(kind, answer, bytesRead, codeSent);
-  const std::string_view expected = fuzz::expectedFailure(kind, answer, bytesRead, codeSent);
-  FUZZ_CHECK((verdict == chip::Verdict::answered) == expected.empty());
-  FUZZ_CHECK(chip::verdictText(verdict) == expected);
+  const auto expected = fuzz::expectedFailure(kind, answer, bytesRead, codeSent);
+  FUZZ_CHECK(verdict == expected.value_or(chip::Verdict::answered));
   FUZZ_CHECK(answer == before);
 }
 
@@ -48,17 +46,9 @@ void checkDecoding(const chip::ProgrammerReport& answer, std::uint32_t imageChec
   FUZZ_CHECK(data.size() == 32);
   FUZZ_CHECK(std::equal(data.begin(), data.end(), answer.begin() + 11));
 
-  const chip::BlankCheckRecord record = chip::decodeBlankCheck(answer);
-  FUZZ_CHECK(record.status == answer[1]);
-  FUZZ_CHECK(record.address == answer[6] * 256 + answer[7]);
-  FUZZ_CHECK(record.value == answer[9]);
-  if (answer[1] == 0x55 || answer[1] == 0xAA)
-    FUZZ_CHECK(chip::blankCheckMessage(record) == fuzz::expectedBlankCheckMessage(answer));
-
-  const std::uint32_t chipSum = chip::decodeChecksum(answer);
-  FUZZ_CHECK(chipSum == answer[6] + answer[7] * 256u + answer[8] * 65536u);
-  FUZZ_CHECK(chip::checksumMessage(chipSum, imageChecksum) ==
-             fuzz::expectedChecksumMessage(answer, imageChecksum));
+  FUZZ_CHECK(chip::decodeBlankCheck(answer) == fuzz::expectedBlankCheck(answer));
+  const chip::ChecksumComparison sums{chip::decodeChecksum(answer), imageChecksum};
+  FUZZ_CHECK(sums == fuzz::expectedChecksums(answer, imageChecksum));
 }
 
 }  // namespace

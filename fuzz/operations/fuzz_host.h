@@ -30,7 +30,7 @@ class FuzzHost : public chip::OperationHost {
     stop_ = false;
     events = fills = pulls = 0;
     questions.clear();
-    messages.clear();
+    reports.clear();
     bar.positionsWhileVisible.clear();
   }
 
@@ -49,9 +49,9 @@ class FuzzHost : public chip::OperationHost {
     if (bar.visible) bar.positionsWhileVisible.push_back(position);
   }
 
-  void showMessage(std::string_view text) override { messages.emplace_back(text); }
-  bool askYesNo(std::string_view question) override {
-    questions.emplace_back(question);
+  void tell(const chip::OperationReport& report) override { reports.push_back(report); }
+  bool confirm(chip::Question question) override {
+    questions.push_back(question);
     if (script_.unplugWhileAsking) active_ = false;
     if (script_.stopWhileAsking) stop_ = true;
     return script_.yes;
@@ -76,8 +76,8 @@ class FuzzHost : public chip::OperationHost {
   unsigned events = 0;
   int fills = 0;
   int pulls = 0;
-  std::vector<std::string> questions;
-  std::vector<std::string> messages;
+  std::vector<chip::Question> questions;
+  std::vector<chip::OperationReport> reports;
 
  private:
   const Setup& setup_;

@@ -78,9 +78,9 @@ bool OperationModel::exchange(Run& run) {
     expected.mismatch = "request " + std::to_string(expected.exchanges - 1) + "\n  sent " +
                         hexDump(sent.request) + "\n  want " + hexDump(run.buffer);
   run.buffer = sent.after;
-  const std::string_view failure = expectedFailure(run.kind, run.buffer, sent.bytesRead, run.code);
-  if (failure.empty()) return true;
-  expected.messages.emplace_back(failure);
+  const auto failure = expectedFailure(run.kind, run.buffer, sent.bytesRead, run.code);
+  if (!failure) return true;
+  expected.reports.emplace_back(*failure);
   return false;
 }
 
@@ -118,7 +118,7 @@ void OperationModel::write(Run& run, bool erase, bool fast) {
   Expected& expected = run.expected;
   expected.pulls = 1;  // what the view shows is what is written
   std::copy_n(world.view.begin(), capacity_, world.edit.begin());
-  expected.questions.emplace_back(erase ? "Очистить м/сх ?" : "Записать буфер в м/сх ?");
+  expected.questions.push_back(erase ? chip::Question::eraseChip : chip::Question::writeChip);
   if (!run.script.yes || run.script.unplugWhileAsking || run.script.stopWhileAsking) return;
   expected.opens = 1;
   const std::size_t pageSize = small_ ? 8 : 32;
@@ -172,8 +172,10 @@ void OperationModel::wholeChip(Run& run, bool blankCheck) {
   run.buffer[3] = static_cast<std::uint8_t>((capacity_ >> 8) & 0xFF);
   run.buffer[4] = static_cast<std::uint8_t>(capacity_ & 0xFF);
   if (!exchange(run)) return;
-  expected.messages.push_back(blankCheck ? expectedBlankCheckMessage(run.buffer)
-                                         : expectedChecksumMessage(run.buffer, imageSum));
+  if (blankCheck)
+    expected.reports.emplace_back(expectedBlankCheck(run.buffer));
+  else
+    expected.reports.emplace_back(expectedChecksums(run.buffer, imageSum));
 }
 
 }  // namespace fuzz

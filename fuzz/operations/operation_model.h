@@ -10,11 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "chip/operation_host.h"
 #include "operations/fuzz_programmer.h"
 #include "operations/scenario.h"
 
 // What each chip operation must do, worked out from the protocol's rules and not from the
-// operations' code: the requests byte for byte, the images, the messages, the bar.
+// operations' code: the requests byte for byte, the images, what the user is told, the bar.
 namespace fuzz {
 
 struct Expected {
@@ -22,8 +23,8 @@ struct Expected {
   int opens = 0;
   std::size_t exchanges = 0;
   bool wholeChipTimeout = false;  // the blank check and checksum wait longer
-  std::vector<std::string> questions;
-  std::vector<std::string> messages;
+  std::vector<chip::Question> questions;
+  std::vector<chip::OperationReport> reports;
   int barMaximum = -1;  // -1: the bar is never shown
   std::vector<int> positions;
   unsigned events = 0;

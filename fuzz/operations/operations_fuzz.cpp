@@ -72,7 +72,7 @@ void checkWindow(const Expected& expected, const FuzzHost& host, const FuzzProgr
   FUZZ_CHECK(programmer.opens - opensBefore == expected.opens);
   FUZZ_CHECK(programmer.closes == programmer.opens);
   FUZZ_CHECK(host.questions == expected.questions);
-  FUZZ_CHECK(host.messages == expected.messages);
+  FUZZ_CHECK(host.reports == expected.reports);
   FUZZ_CHECK(!host.bar.visible);
   FUZZ_CHECK(host.bar.position == 0);
   if (expected.barMaximum >= 0) FUZZ_CHECK(host.bar.maximum == expected.barMaximum);

@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "app/operation_texts.h"
 #include "app/panel_status_bar.h"
 #include "app/tform1.h"
 #include "app/ui_texts.h"
-#include "chip/operation_texts.h"
 #include "support/programmer_on_bus.h"
 #include "support/qt_printers.h"
 #include "support/scripted_dialogs.h"
@@ -178,7 +178,7 @@ TEST_F(ChipCommands, ClosingTheWindowDuringAReadStopsItThenCloses) {
 TEST_F(ChipCommands, AFailedReadRefreshesTheViewAndOffersNoSave) {
   device.wrongMarkersAt(5);
   item("mRead")->trigger();
-  EXPECT_EQ(dialogs.messages, QStringList{QString::fromUtf8(chip::badReadAnswerText)});
+  EXPECT_EQ(dialogs.messages, QStringList{QString::fromUtf8(ui::badReadAnswerText)});
   std::vector<std::uint8_t> expected(32768, 0xFF);
   std::copy_n(contents.begin(), 5 * 32, expected.begin());
   EXPECT_EQ(viewBytes(), expected);
@@ -266,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(Writes, WriteOutcome,
 TEST_F(ChipCommands, UnpluggedDuringAReadShowsTheMessageThenDisconnectedOnceTheReadEnds) {
   device.unplugAt(10);
   item("mRead")->trigger();
-  EXPECT_EQ(dialogs.messages, QStringList{QString::fromUtf8(chip::noAnswerText)});
+  EXPECT_EQ(dialogs.messages, QStringList{QString::fromUtf8(ui::noAnswerText)});
   EXPECT_TRUE(dialogs.saveSetups.empty());
   QTRY_COMPARE(panel(3), QString::fromUtf8(ui::disconnectedText));
   EXPECT_FALSE(form->DeviceActive());

@@ -10,9 +10,9 @@
 #include <optional>
 #include <set>
 
+#include "app/operation_texts.h"
+#include "app/operation_words.h"
 #include "chip/images.h"
-#include "chip/operation_texts.h"
-#include "chip/record_messages.h"
 #include "chip/report_protocol.h"
 
 namespace matrix {
@@ -89,24 +89,24 @@ Effect effectOf(FaultKind fault, Answer answer) {
     case FaultKind::NoAnswer:
     case FaultKind::Unplug:
     case FaultKind::FailedWrite:
-      return fails(chip::noAnswerText, false);
+      return fails(ui::noAnswerText, false);
     case FaultKind::ShortAnswer:  // the bytes it lacks would be the request's own
-      return fails(chip::noAnswerText);
+      return fails(ui::noAnswerText);
     case FaultKind::WrongMarkers:  // in a record the markers' places hold record bytes 2-3
-      if (record) return fails(chip::copiesDifferText);
-      return fails(answer == Answer::read ? chip::badReadAnswerText : chip::pageNotWrittenText);
+      if (record) return fails(ui::copiesDifferText);
+      return fails(answer == Answer::read ? ui::badReadAnswerText : ui::pageNotWrittenText);
     case FaultKind::DifferingCopies:  // answer byte 15: a read's data byte 4
-      if (record) return fails(chip::copiesDifferText);
+      if (record) return fails(ui::copiesDifferText);
       if (answer == Answer::read)
         return changesDataByte(sim::recordCopyOffset + flippedRecordByte - 1 - chip::dataOffset);
       return passes();
     case FaultKind::BadStatus:  // answer bytes 1 and 11: a read's data byte 0
       if (answer == Answer::read) return changesDataByte(0, badStatus);
-      if (answer == Answer::write) return fails(chip::pageNotWrittenText);
-      return answer == Answer::blankCheck ? fails(chip::badStatusText) : passes();
+      if (answer == Answer::write) return fails(ui::pageNotWrittenText);
+      return answer == Answer::blankCheck ? fails(ui::badStatusText) : passes();
     case FaultKind::OtherCode:  // a record's byte 1 is its status, the copy keeps the true one
-      if (record) return fails(chip::copiesDifferText);
-      return answer == Answer::write ? fails(chip::pageNotWrittenText) : passes();
+      if (record) return fails(ui::copiesDifferText);
+      return answer == Answer::write ? fails(ui::pageNotWrittenText) : passes();
     default:
       return fails("a fault the matrix does not know");
   }
@@ -153,12 +153,14 @@ std::string recordMessage(const Cell& cell, const Contents& contents) {
     const auto sum = [](const Bytes& bytes) {
       return std::accumulate(bytes.begin(), bytes.end(), 0u);
     };
-    return chip::checksumMessage(sum(chip) & 0xFFFFFFu, sum(contents.edit));
+    return reportWords(chip::ChecksumComparison{sum(chip) & 0xFFFFFFu, sum(contents.edit)})
+        .toStdString();
   }
   const auto found = std::ranges::find_if(chip, [](std::uint8_t b) { return b != 0xFF; });
-  if (found == chip.end()) return chip::blankCheckMessage({chip::blankStatus, 0, 0xFF});
+  if (found == chip.end())
+    return reportWords(chip::BlankCheckRecord{chip::blankStatus, 0, 0xFF}).toStdString();
   const auto address = static_cast<std::uint16_t>(found - chip.begin());
-  return chip::blankCheckMessage({chip::notBlankStatus, address, *found});
+  return reportWords(chip::BlankCheckRecord{chip::notBlankStatus, address, *found}).toStdString();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "app/panel_status_bar.h"
 #include "app/tform1.h"
+#include "app/ui_texts.h"
 #include "chip/checksum.h"
 #include "support/no_hid_devices.h"
 #include "support/qt_printers.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-QString checksum(const char* digits) { return QString::fromUtf8(chip::checksumPrefix) + digits; }
+QString checksum(const char* digits) { return QString::fromUtf8(ui::checksumPrefix) + digits; }
 
 // The hex view inside the window, typed into as a user would.
 class HexView : public testing::Test {

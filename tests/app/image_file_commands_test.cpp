@@ -16,6 +16,7 @@
 #include <optional>
 #include <system_error>
 
+#include "app/chip_words.h"
 #include "app/panel_status_bar.h"
 #include "app/tform1.h"
 #include "chip/checksum.h"
@@ -38,7 +39,7 @@ QByteArray pattern(qsizetype size, int seed) {
 QString checksumOf(const QByteArray& image) {
   const auto sum = std::accumulate(image.begin(), image.end(), std::uint32_t{0},
                                    [](std::uint32_t s, char b) { return s + std::uint8_t(b); });
-  return QString::fromStdString(chip::checksumText(sum));
+  return checksumText(sum);
 }
 
 // The image that the view's bytes give: the first `capacity` of them, 0xFF after a short view.

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <string>
 
 #include "chip/checksum.h"
 #include "chip/images.h"
@@ -20,47 +19,8 @@ chip::ImageStore& freshStore(const chip::ChipType& type) {
   return store;
 }
 
-struct ClearedSum {
-  std::size_t catalogueIndex;
-  const char* digits;
-  friend void PrintTo(const ClearedSum& c, std::ostream* out) { *out << c.catalogueIndex; }
-};
-
-class ClearedImageChecksum : public testing::TestWithParam<ClearedSum> {};
-
-TEST_P(ClearedImageChecksum, ShowsSixDigitsOfTheSumOfItsCapacity) {
-  const auto& store = freshStore(chip::chipCatalogue[GetParam().catalogueIndex]);
-  EXPECT_EQ(chip::checksumText(chip::ImageChecksum(store)),
-            std::string(chip::checksumPrefix) + GetParam().digits);
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryChipType, ClearedImageChecksum,
-                         testing::Values(ClearedSum{0, "00FF00"}, ClearedSum{1, "01FE00"},
-                                         ClearedSum{2, "03FC00"}, ClearedSum{3, "07F800"},
-                                         ClearedSum{4, "0FF000"}, ClearedSum{5, "1FE000"},
-                                         ClearedSum{6, "3FC000"}, ClearedSum{7, "7F8000"},
-                                         ClearedSum{8, "FF0000"}));
-
-TEST(ImageChecksum, CountsOnlyTheBytesInUse) {
-  auto& store = freshStore(chip::chipCatalogue[0]);
-  store.EditImage[0] = 0x01;
-  store.EditImage[256] = 0x00;  // beyond a 24C02: must not count
-  EXPECT_EQ(chip::checksumText(chip::ImageChecksum(store)),
-            std::string(chip::checksumPrefix) + "00FE02");
-}
-
-TEST(ImageChecksum, AllZeroImageSumsToZero) {
-  auto& store = freshStore(chip::chipCatalogue[8]);
-  std::ranges::fill(store.EditImage, 0);
-  EXPECT_EQ(chip::ImageChecksum(store), 0u);
-  EXPECT_EQ(chip::checksumText(0), std::string(chip::checksumPrefix) + "000000");
-}
-
-TEST(ChipCatalogue, CaptionsUseTheCyrillicEs) {
-  for (const auto& type : chip::chipCatalogue) {
-    EXPECT_EQ(type.caption.substr(0, 4), "24\u0421") << type.menuItem;
-    EXPECT_EQ(type.capacity % 256, 0);
-  }
+TEST(ChipCatalogue, CapacitiesAreWholeBlocks) {
+  for (const auto& type : chip::chipCatalogue) EXPECT_EQ(type.capacity % 256, 0) << type.menuItem;
 }
 
 TEST(ClearAllImages, ClearsBothImagesAndTheWholePageMap) {

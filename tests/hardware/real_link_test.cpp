@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "app/operation_texts.h"
 #include "app/panel_status_bar.h"
 #include "app/tform1.h"
 #include "app/ui_texts.h"
 #include "chip/chip_catalogue.h"
-#include "chip/operation_texts.h"
 #include "cli/programmers.h"
 #include "hardware/emulated_hid.h"
 #include "link/hid_device_controller.h"
@@ -267,7 +267,7 @@ TEST_P(FaultOnRealLink, StopsAReadWithNoAnswerInTheWindow) {
   TForm1 form(backend, dialogs);
   QTRY_VERIFY(form.DeviceActive());
   form.findChild<QAction*>(QStringLiteral("mRead"))->trigger();
-  EXPECT_EQ(dialogs.messages, QStringList{QString::fromUtf8(chip::noAnswerText.data())});
+  EXPECT_EQ(dialogs.messages, QStringList{QString::fromUtf8(ui::noAnswerText.data())});
   EXPECT_EQ(bench.programmer->exchangeCount(), 4U);  // the first three were answered
 }
 

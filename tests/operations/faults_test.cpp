@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "chip/operation_texts.h"
+#include "app/operation_texts.h"
 #include "operations_fixture.h"
 
 namespace {
@@ -83,7 +83,7 @@ TEST_P(Faults, EndTheOperationWithItsMessageAndTheDeviceClosed) {
   }
 }
 
-const std::string_view noAnswer = chip::noAnswerText;
+const std::string_view noAnswer = ui::noAnswerText;
 
 INSTANTIATE_TEST_SUITE_P(
     OnA24C256, Faults,
@@ -91,13 +91,13 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"ReadWithoutAnswer", Command::read, [](Operations& o) { o.device.noAnswerAt(0); },
                   noAnswer, 1},
         FaultCase{"ReadWithWrongMarkerAtBlock5", Command::read,
-                  [](Operations& o) { o.device.wrongMarkersAt(5); }, chip::badReadAnswerText, 6, 5},
+                  [](Operations& o) { o.device.wrongMarkersAt(5); }, ui::badReadAnswerText, 6, 5},
         FaultCase{"ReadUnpluggedMidway", Command::read,
                   [](Operations& o) { o.device.unplugAt(10); }, noAnswer, 11, 10},
         FaultCase{"ReadFromAProgrammerThatNeverAnswers", Command::read,
                   [](Operations& o) { o.device.neverAnswer(); }, noAnswer, 1},
         FaultCase{"WriteAnsweredWithAnotherCode", Command::write,
-                  [](Operations& o) { o.device.failWriteAt(2); }, chip::pageNotWrittenText, 3},
+                  [](Operations& o) { o.device.failWriteAt(2); }, ui::pageNotWrittenText, 3},
         FaultCase{"WriteToAProgrammerThatNeverAnswers", Command::write,
                   [](Operations& o) { o.device.neverAnswer(); }, noAnswer, 1},
         FaultCase{"WriteUnpluggedWhileTheQuestionIsOpen",
@@ -113,15 +113,13 @@ INSTANTIATE_TEST_SUITE_P(
                   0,
                   false},
         FaultCase{"BlankCheckCopiesDifferAtByte5", Command::blankCheck,
-                  [](Operations& o) { o.device.recordCopiesDifferAt(5); }, chip::copiesDifferText,
-                  1},
+                  [](Operations& o) { o.device.recordCopiesDifferAt(5); }, ui::copiesDifferText, 1},
         FaultCase{"BlankCheckWithStatusZero", Command::blankCheck,
-                  [](Operations& o) { o.device.badStatus(); }, chip::badStatusText, 1},
+                  [](Operations& o) { o.device.badStatus(); }, ui::badStatusText, 1},
         FaultCase{"BlankCheckOnAnUnpluggedPathBeforeTheNotice", Command::blankCheck,
                   [](Operations& o) { o.device.unplug(); }, noAnswer, 0},
         FaultCase{"ChecksumCopiesDifferAtByte5", Command::checksum,
-                  [](Operations& o) { o.device.recordCopiesDifferAt(5); }, chip::copiesDifferText,
-                  1},
+                  [](Operations& o) { o.device.recordCopiesDifferAt(5); }, ui::copiesDifferText, 1},
         FaultCase{"ChecksumFromAProgrammerThatNeverAnswers", Command::checksum,
                   [](Operations& o) { o.device.neverAnswer(); }, noAnswer, 1}),
     [](const auto& info) { return std::string(info.param.name); });

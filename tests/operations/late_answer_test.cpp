@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "chip/operation_texts.h"
+#include "app/operation_texts.h"
 #include "operations_fixture.h"
 
 namespace {
@@ -16,7 +16,7 @@ TEST_F(Operations, AReadAfterALateAnswerGetsEveryBlockInPlace) {
       {sim::FaultKind::LateAnswer, device.programmer().exchangeCount() + 3});
 
   EXPECT_FALSE(read());
-  EXPECT_EQ(host.messages, std::vector<std::string>{std::string(chip::noAnswerText)});
+  EXPECT_EQ(host.messages, std::vector<std::string>{std::string(ui::noAnswerText)});
 
   host.messages.clear();
   device.clearLog();

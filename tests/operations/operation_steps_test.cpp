@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "chip/operation_texts.h"
+#include "app/operation_texts.h"
 #include "operations_fixture.h"
 
 namespace {
@@ -36,8 +36,8 @@ Log concat(std::initializer_list<Log> parts) {
 }
 
 std::string pos(int i) { return "pos " + std::to_string(i); }
-const std::string askWrite = "ask " + std::string(chip::writeQuestionText);
-const std::string askErase = "ask " + std::string(chip::eraseQuestionText);
+const std::string askWrite = "ask " + std::string(ui::writeQuestionText);
+const std::string askErase = "ask " + std::string(ui::eraseQuestionText);
 
 class Steps : public Operations, public testing::WithParamInterface<StepsCase> {};
 
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         StepsCase{"BlankCheck",
                   true,
                   [](Operations& o) { o.blankCheck(); },
-                  {"open", "message " + std::string(chip::chipBlankText), "close"}},
+                  {"open", "message " + std::string(ui::chipBlankText), "close"}},
         StepsCase{"BlankCheckWithoutProgrammer", false, [](Operations& o) { o.blankCheck(); }, {}},
         StepsCase{
             "ChecksumWithoutProgrammer", false, [](Operations& o) { o.compareChecksums(); }, {}}),

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/chip_words.h"
 #include "chip/chip_catalogue.h"
 #include "chip/chip_operations.h"
 #include "chip/images.h"
@@ -34,16 +35,20 @@ class Operations : public testing::Test {
   // Selects the chip type as the menu does and plugs a programmer holding such a chip.
   void useChip(const char* caption, std::vector<std::uint8_t> contents = {},
                std::uint8_t pins = 0) {
-    const chip::ChipType& type = typeOf(caption);
+    useChip(typeOf(caption), std::move(contents), pins);
+  }
+  void useChip(const chip::ChipType& type, std::vector<std::uint8_t> contents = {},
+               std::uint8_t pins = 0) {
     images.ChipCapacity = type.capacity;
     images.ChipFamily = type.family;
     chip::clearAllImages(images);
     device.plug(type, pins, std::move(contents));
   }
 
+  // By the name the window shows.
   static const chip::ChipType& typeOf(const char* caption) {
     for (const chip::ChipType& type : chip::chipCatalogue)
-      if (type.caption == caption) return type;
+      if (chipCaption(type) == QString::fromUtf8(caption)) return type;
     ADD_FAILURE() << "no chip type " << caption;
     return chip::chipCatalogue[0];
   }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "chip/operation_texts.h"
+#include "app/operation_texts.h"
 #include "operations_fixture.h"
 
 namespace {
@@ -43,20 +43,20 @@ TEST_P(Messages, SayWhatTheProgrammerFoundInHexPaddedToTheirWidth) {
 const auto untouched = [](auto&, auto&) {};
 
 std::string notBlank(const char* value, const char* address) {
-  return std::string(chip::chipNotBlankText) + value + std::string(chip::atAddressText) + address;
+  return std::string(ui::chipNotBlankText) + value + std::string(ui::atAddressText) + address;
 }
 
 std::string sums(const char* chipSum, const char* imageSum) {
-  return std::string(chip::chipChecksumText) + chipSum + std::string(chip::bufferChecksumText) +
+  return std::string(ui::chipChecksumText) + chipSum + std::string(ui::bufferChecksumText) +
          imageSum +
-         std::string(std::string_view(chipSum) == imageSum ? chip::checksumsEqualText
-                                                           : chip::checksumsDifferText);
+         std::string(std::string_view(chipSum) == imageSum ? ui::checksumsEqualText
+                                                           : ui::checksumsDifferText);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     BlankCheckAndChecksum, Messages,
     testing::Values(
-        MessageCase{"BlankChip", "24С256", untouched, false, std::string(chip::chipBlankText)},
+        MessageCase{"BlankChip", "24С256", untouched, false, std::string(ui::chipBlankText)},
         MessageCase{"ByteFoundAt0x100", "24С256", [](auto& chip, auto&) { chip[0x100] = 0x3C; },
                     false, notBlank("3C", "000100")},
         MessageCase{"SmallByteFoundAtTheLastAddress", "24С16",

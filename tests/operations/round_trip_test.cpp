@@ -17,7 +17,7 @@ namespace {
 class RoundTrip : public Operations, public testing::WithParamInterface<chip::ChipType> {};
 
 TEST_P(RoundTrip, WrittenImageReadsBack) {
-  useChip(GetParam().caption.data());
+  useChip(GetParam());
   const auto image = pattern(capacity());
   std::ranges::copy(image, images.EditImage.begin());
   write(false, false);
@@ -32,7 +32,7 @@ TEST_P(RoundTrip, WrittenImageReadsBack) {
 
 TEST_P(RoundTrip, ErasedChipReadsBlankWhileTheImageStays) {
   const auto image = pattern(static_cast<std::size_t>(GetParam().capacity));
-  useChip(GetParam().caption.data(), image);
+  useChip(GetParam(), image);
   ASSERT_TRUE(read());
   write(true, false);
   EXPECT_EQ(chipContents(), std::vector<std::uint8_t>(capacity(), 0xFF));
@@ -44,7 +44,7 @@ TEST_P(RoundTrip, ErasedChipReadsBlankWhileTheImageStays) {
 
 TEST_P(RoundTrip, FastWriteAfterAnEraseRestoresEveryPage) {
   const auto image = pattern(static_cast<std::size_t>(GetParam().capacity));
-  useChip(GetParam().caption.data(), image);
+  useChip(GetParam(), image);
   ASSERT_TRUE(read());
   write(true, false);
   device.clearLog();

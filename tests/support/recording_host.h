@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/operation_words.h"
 #include "chip/operation_host.h"
 
 // Stands in for the window around a chip operation: answers its questions from a script,
@@ -48,13 +49,16 @@ class RecordingHost : public chip::OperationHost {
     log.push_back("pos " + std::to_string(position));
   }
 
-  void showMessage(std::string_view text) override {
-    messages.emplace_back(text);
-    log.push_back("message " + std::string(text));
+  // In the window's words, as the user would read them.
+  void tell(const chip::OperationReport& report) override {
+    const std::string text = reportWords(report).toStdString();
+    messages.push_back(text);
+    log.push_back("message " + text);
   }
-  bool askYesNo(std::string_view question) override {
-    questions.emplace_back(question);
-    log.push_back("ask " + std::string(question));
+  bool confirm(chip::Question question) override {
+    const std::string text = questionWords(question).toStdString();
+    questions.push_back(text);
+    log.push_back("ask " + text);
     if (whileAsking) whileAsking();
     if (answers.empty()) return false;
     const bool yes = answers.front();

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+#include "chip/operation_host.h"
+
+// The window's words for what a chip operation reports and asks, in the window's language.
+[[nodiscard]] QString reportWords(const chip::OperationReport& report);
+[[nodiscard]] QString questionWords(chip::Question question);

@@ -1,0 +1,41 @@
+#include "window_language.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QTranslator>
+
+#include "russian_translation.h"
+
+namespace {
+
+// Compiled from app/translations/pelnovo_en.ts into the program.
+bool installEnglishTranslation(QCoreApplication& application) {
+  auto* translator = new QTranslator(&application);
+  if (!translator->load(QStringLiteral(":/i18n/pelnovo_en.qm"))) {
+    delete translator;
+    return false;
+  }
+  return QCoreApplication::installTranslator(translator);
+}
+
+}  // namespace
+
+WindowLanguage windowLanguage(const QString& requested) {
+  return requested.trimmed().compare(QLatin1String("en"), Qt::CaseInsensitive) == 0
+             ? WindowLanguage::english
+             : WindowLanguage::russian;
+}
+
+WindowLanguage requestedWindowLanguage() {
+  return windowLanguage(qEnvironmentVariable(languageVariable));
+}
+
+bool useWindowLanguage(QCoreApplication& application, WindowLanguage language) {
+  if (language == WindowLanguage::english) {
+    // Qt's own texts are English already: no translation of them to load.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    return installEnglishTranslation(application);
+  }
+  useRussianLocale();
+  return installRussianTranslation(application);
+}
