@@ -8,17 +8,10 @@
 #include "app/ui_texts.h"
 #include "chip/checksum.h"
 #include "chip/images.h"
+#include "support/fresh_store.h"
 #include "support/qt_printers.h"
 
 namespace {
-
-chip::ImageStore& freshStore(const chip::ChipType& type) {
-  static chip::ImageStore store;
-  store.ChipCapacity = type.capacity;
-  store.ChipFamily = type.family;
-  chip::clearAllImages(store);
-  return store;
-}
 
 struct ClearedSum {
   std::size_t catalogueIndex;

@@ -8,16 +8,9 @@
 
 #include "chip/checksum.h"
 #include "chip/images.h"
+#include "support/fresh_store.h"
 
 namespace {
-
-chip::ImageStore& freshStore(const chip::ChipType& type) {
-  static chip::ImageStore store;
-  store.ChipCapacity = type.capacity;
-  store.ChipFamily = type.family;
-  chip::clearAllImages(store);
-  return store;
-}
 
 TEST(ChipCatalogue, CapacitiesAreWholeBlocks) {
   for (const auto& type : chip::chipCatalogue) EXPECT_EQ(type.capacity % 256, 0) << type.menuItem;
