@@ -33,6 +33,21 @@ QString chosenNameFilter(const QFileDialog& dialog, const QStringList& filters) 
   return chosen;
 }
 
+// A name typed without an extension takes the one of the filter chosen, so that a file saved
+// as Intel HEX is named as one; the filter of every file keeps the dialog's own.
+void followFilterSuffix(QFileDialog& dialog, const UserDialogs::FileChoice& choice) {
+  const auto follow = [&dialog, &choice] {
+    QString patterns = chosenNameFilter(dialog, choice.nameFilters).section(u'(', -1);
+    patterns.chop(1);
+    const QString first = patterns.section(u' ', 0, 0);
+    const QString suffix = first.startsWith(QLatin1String("*.")) ? first.mid(2) : QString();
+    dialog.setDefaultSuffix(suffix.isEmpty() || suffix.contains(u'*') ? choice.defaultSuffix
+                                                                      : suffix);
+  };
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, follow);
+  follow();
+}
+
 // Wide enough for a name, a size, a type and a date side by side, none cut short.
 constexpr QSize fileDialogSize{760, 440};
 constexpr int placesWidth = 160;  // room for "Компьютер" and a user name
@@ -73,6 +88,7 @@ bool runFileDialog(QWidget* parent, UserDialogs::FileChoice& choice, QFileDialog
   dialog.setDefaultSuffix(choice.defaultSuffix);
   dialog.setNameFilters(choice.nameFilters);
   if (!choice.selectedNameFilter.isEmpty()) dialog.selectNameFilter(choice.selectedNameFilter);
+  followFilterSuffix(dialog, choice);
   if (!choice.fileName.isEmpty()) dialog.selectFile(choice.fileName);
   const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
   rememberNoKernelFolder(dialog, choice.directory);

@@ -20,6 +20,7 @@
 #include "chip/report_protocol.h"
 #include "dialog_folder.h"
 #include "form_operation_host.h"
+#include "image_file_choice.h"
 #include "image_file_dialogs.h"
 #include "link/hid_device_controller.h"
 #include "panel_status_bar.h"
@@ -255,11 +256,12 @@ void TForm1::mSaveToFileClick() { SaveToFile(); }
 bool TForm1::LoadToBuffer() {
   prepareImageFileDialog(OpenDialog1, ui::loadDialogTitle);
   if (!dialogs_.chooseOpenFile(OpenDialog1)) return true;
-  return loadImageFile(OpenDialog1.fileName);
+  return loadImageFile(OpenDialog1.fileName, OpenDialog1.selectedNameFilter);
 }
 
-bool TForm1::loadImageFile(const QString& fileName) {
-  const view::FileError error = view::loadFromFile(*document_, fileName);
+bool TForm1::loadImageFile(const QString& fileName, const QString& chosenFilter) {
+  const view::FileError error =
+      view::loadFromFile(*document_, fileName, loadFormat(fileName, chosenFilter));
   if (error) dialogs_.showError(*error);
   if (!error) rememberImageFolder(fileName);
   return !error;
@@ -268,10 +270,12 @@ bool TForm1::loadImageFile(const QString& fileName) {
 void TForm1::SaveToFile() {
   prepareImageFileDialog(SaveDialog1, ui::saveDialogTitle);
   if (!dialogs_.chooseSaveFile(SaveDialog1)) return;
-  if (const view::FileError error = view::saveToFile(*document_, SaveDialog1.fileName))
+  const QString& fileName = SaveDialog1.fileName;
+  if (const view::FileError error = view::saveToFile(
+          *document_, fileName, saveFormat(fileName, SaveDialog1.selectedNameFilter)))
     dialogs_.showError(*error);
   else
-    rememberImageFolder(SaveDialog1.fileName);
+    rememberImageFolder(fileName);
 }
 
 void TForm1::mReadClick() {
