@@ -28,6 +28,7 @@
 #include "user_dialogs.h"
 #include "view/hex_document.h"
 #include "view/hex_editor.h"
+#include "view/hex_editor_pane.h"
 #include "view/image_file.h"
 #include "view/image_transfer.h"
 
@@ -95,9 +96,10 @@ void TForm1::buildWindow() {
   auto* panelLayout = new QVBoxLayout(Panel1);
   panelLayout->setContentsMargins(0, 0, 0, 0);  // the bevel itself is the one-pixel inset
 
-  MPHexEditor1 = new view::HexEditor(*document_, Panel1);
+  auto* hexPane = new view::HexEditorPane(*document_, Panel1);
+  MPHexEditor1 = hexPane->editor();
   MPHexEditor1->setObjectName(QStringLiteral("MPHexEditor1"));
-  panelLayout->addWidget(MPHexEditor1);
+  panelLayout->addWidget(hexPane);
 
   PB1 = new QProgressBar(client);
   PB1->setObjectName(QStringLiteral("PB1"));

@@ -10,6 +10,7 @@
 
 #include "view/hex_document.h"
 #include "view/hex_editor.h"
+#include "view/hex_editor_pane.h"
 #include "view/hex_find_bar.h"
 
 namespace {
@@ -26,8 +27,9 @@ std::size_t heapInUse() {
 // undone between runs. Reports the memory the undo step keeps, per byte changed.
 void replaceAllOver64MiB(benchmark::State& state) {
   view::HexDocument document;
-  view::HexEditor editor(document);
-  editor.resize(656, 495);
+  view::HexEditorPane pane(document);
+  view::HexEditor& editor = *pane.editor();
+  pane.resize(656, 495);
   document.load(QByteArray(mebibytes64, '\xFF'));
   editor.replace();
   editor.findBar()->findChild<QComboBox*>(QStringLiteral("findMode"))->setCurrentIndex(0);

@@ -15,6 +15,7 @@
 #include "support/qt_printers.h"
 #include "view/hex_document.h"
 #include "view/hex_editor.h"
+#include "view/hex_editor_pane.h"
 #include "view/hex_glyphs.h"
 
 namespace {
@@ -206,9 +207,14 @@ TEST_F(Editor, TheCaretStaysInSightWhenAnEditBringsTheScrollBars) {
   EXPECT_TRUE(caretRowShown(editor));
 }
 
+// The bar takes its rows from the view beside it.
 TEST_F(Editor, OpeningTheFindBarKeepsTheCaretInSight) {
-  editor.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+  view::HexEditorPane pane(document);
+  HexEditor& editor = *pane.editor();
+  pane.resize(656, 495);
+  editor.setBytesPerRow(16);
+  pane.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&pane));
   document.load(QByteArray(4096, '\0'));
   const int rows = editor.viewport()->height() / editor.hexLayout().cell().lineHeight;
   for (int i = 1; i < rows; ++i) press(editor, Qt::Key_Down);
