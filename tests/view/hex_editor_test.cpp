@@ -187,6 +187,20 @@ TEST_F(Editor, InsertedByteKeptByItsSecondDigitRaisesOneNotice) {
   EXPECT_EQ(editor.caret(), (HexPosition{1, HexColumn::hex, 0}));
 }
 
+// The second digit changes the byte the first one inserted in place: no notice of the byte
+// taken out and put back, and still one undo step for the typed byte.
+TEST_F(Editor, InsertedByteChangedByItsSecondDigitRaisesOneNoticePerDigit) {
+  document.load(initialBytes);
+  press(editor, Qt::Key_Insert);
+  QSignalSpy changes(&document, &view::HexDocument::changed);
+  QTest::keyClicks(&editor, "AB");
+  EXPECT_EQ(changes.count(), 2);
+  EXPECT_EQ(document.bytes(), QByteArray("\xAB\x00\x11\x22\x33", 5));
+  EXPECT_FALSE(document.isMarked(0)) << "an inserted byte has no earlier value";
+  EXPECT_EQ(document.undoStack().count(), 1);
+  EXPECT_EQ(editor.caret(), (HexPosition{1, HexColumn::hex, 0}));
+}
+
 bool caretRowShown(const HexEditor& editor) {
   const qsizetype row = editor.hexLayout().rowOf(editor.caret().offset);
   const int rows = editor.viewport()->height() / editor.hexLayout().cell().lineHeight;
