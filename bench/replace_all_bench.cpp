@@ -39,19 +39,20 @@ void replaceAllOver64MiB(benchmark::State& state) {
   editor.findBar()
       ->findChild<QLineEdit*>(QStringLiteral("replacement"))
       ->setText(QStringLiteral("00"));
-  std::size_t kept = 0;
+  double kept = 0;
   for (auto _ : state) {
     const std::size_t before = heapInUse();
     QMetaObject::invokeMethod(editor.findBar(), "replaceAllRequested");
-    kept = heapInUse() - before;
+    kept = static_cast<double>(heapInUse()) - static_cast<double>(before);
     state.PauseTiming();
     if (document.bytes().front() != '\0' || document.bytes().back() != '\0')
       state.SkipWithError("not replaced");
     document.undo();
+    // The step undone would be freed by the next push, inside the next measurement.
+    document.undoStack().clear();
     state.ResumeTiming();
   }
-  state.counters["bytes_kept_per_byte_changed"] =
-      static_cast<double>(kept) / static_cast<double>(mebibytes64);
+  state.counters["bytes_kept_per_byte_changed"] = kept / static_cast<double>(mebibytes64);
 }
 BENCHMARK(replaceAllOver64MiB)->Unit(benchmark::kMillisecond)->Iterations(3);
 
