@@ -177,29 +177,36 @@ TEST_F(Editor, TypingTheDigitAlreadyThereChangesNothingButMovesOn) {
   EXPECT_EQ(editor.caret(), (HexPosition{1, HexColumn::hex, 0}));
 }
 
-// The first digit inserts the byte; a second one that leaves it as it is changes nothing.
-TEST_F(Editor, InsertedByteKeptByItsSecondDigitRaisesOneNotice) {
-  document.load(initialBytes);
-  press(editor, Qt::Key_Insert);
-  QSignalSpy changes(&document, &view::HexDocument::changed);
-  QTest::keyClicks(&editor, "D0");
-  EXPECT_EQ(changes.count(), 1);
-  EXPECT_EQ(editor.caret(), (HexPosition{1, HexColumn::hex, 0}));
-}
+struct InsertedByteCase {
+  const char* name;
+  const char* digits;
+  int notices;
+  QByteArray expected;
+  friend void PrintTo(const InsertedByteCase& c, std::ostream* out) { *out << c.name; }
+};
 
-// The second digit changes the byte the first one inserted in place: no notice of the byte
-// taken out and put back, and still one undo step for the typed byte.
-TEST_F(Editor, InsertedByteChangedByItsSecondDigitRaisesOneNoticePerDigit) {
+class InsertedByte : public Editor, public testing::WithParamInterface<InsertedByteCase> {};
+
+// The first digit inserts the byte; the second changes it in place or, keeping its value,
+// changes nothing: no notice of the byte taken out and put back, one undo step for the byte.
+TEST_P(InsertedByte, RaisesOneNoticePerDigitThatChangesIt) {
   document.load(initialBytes);
   press(editor, Qt::Key_Insert);
   QSignalSpy changes(&document, &view::HexDocument::changed);
-  QTest::keyClicks(&editor, "AB");
-  EXPECT_EQ(changes.count(), 2);
-  EXPECT_EQ(document.bytes(), QByteArray("\xAB\x00\x11\x22\x33", 5));
+  QTest::keyClicks(&editor, GetParam().digits);
+  EXPECT_EQ(changes.count(), GetParam().notices);
+  EXPECT_EQ(document.bytes().toHex(), GetParam().expected.toHex());
   EXPECT_FALSE(document.isMarked(0)) << "an inserted byte has no earlier value";
   EXPECT_EQ(document.undoStack().count(), 1);
   EXPECT_EQ(editor.caret(), (HexPosition{1, HexColumn::hex, 0}));
 }
+
+INSTANTIATE_TEST_SUITE_P(SecondDigit, InsertedByte,
+                         testing::Values(InsertedByteCase{"KeptByItsSecondDigit", "D0", 1,
+                                                          QByteArray("\xD0\x00\x11\x22\x33", 5)},
+                                         InsertedByteCase{"ChangedByItsSecondDigit", "AB", 2,
+                                                          QByteArray("\xAB\x00\x11\x22\x33", 5)}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 bool caretRowShown(const HexEditor& editor) {
   const qsizetype row = editor.hexLayout().rowOf(editor.caret().offset);
