@@ -2,16 +2,17 @@
 
 #include <optional>
 
+#include "image_file_dialogs.h"
+
 namespace {
 
 std::optional<formats::Format> extensionFormat(const QString& fileName) {
   return formats::formatFromPath(fileName.toStdString());
 }
 
-// The text format whose files a filter "caption (*.ext ...)" lists, told by its first pattern.
+// The text format whose files a filter lists, told by its first pattern.
 std::optional<formats::Format> filterFormat(const QString& filter) {
-  if (!filter.endsWith(u')')) return std::nullopt;
-  const QString firstPattern = filter.section(u'(', -1).chopped(1).section(u' ', 0, 0);
+  const QString firstPattern = firstFilterPattern(filter);
   if (!firstPattern.startsWith(QLatin1String("*."))) return std::nullopt;
   const auto format = extensionFormat(firstPattern.mid(1));
   if (format == formats::Format::Binary) return std::nullopt;

@@ -35,6 +35,11 @@ QStringList imageFileNameFilters() {
   return filters;
 }
 
+QString firstFilterPattern(const QString& filter) {
+  if (!filter.endsWith(u')')) return {};
+  return filter.section(u'(', -1).chopped(1).section(u' ', 0, 0);
+}
+
 void prepareImageFileDialog(UserDialogs::FileChoice& dialog, const char* title) {
   dialog.title = QString::fromUtf8(title);
   dialog.defaultSuffix = QString::fromLatin1(imageFileSuffix);

@@ -13,6 +13,7 @@
 
 #include "application_title.h"
 #include "error_box_text.h"
+#include "image_file_dialogs.h"
 #include "kernel_folders.h"
 #include "localised_file_columns.h"
 #include "name_only_file_icons.h"
@@ -37,9 +38,7 @@ QString chosenNameFilter(const QFileDialog& dialog, const QStringList& filters) 
 // as Intel HEX is named as one; the filter of every file keeps the dialog's own.
 void followFilterSuffix(QFileDialog& dialog, const UserDialogs::FileChoice& choice) {
   const auto follow = [&dialog, &choice] {
-    QString patterns = chosenNameFilter(dialog, choice.nameFilters).section(u'(', -1);
-    patterns.chop(1);
-    const QString first = patterns.section(u' ', 0, 0);
+    const QString first = firstFilterPattern(chosenNameFilter(dialog, choice.nameFilters));
     const QString suffix = first.startsWith(QLatin1String("*.")) ? first.mid(2) : QString();
     dialog.setDefaultSuffix(suffix.isEmpty() || suffix.contains(u'*') ? choice.defaultSuffix
                                                                       : suffix);
