@@ -16,3 +16,7 @@ void prepareImageFileDialog(UserDialogs::FileChoice& dialog, const char* title);
 // dialogs show the caption. The entry for all files matches every name, also one without a
 // dot.
 [[nodiscard]] QStringList imageFileNameFilters();
+
+// The first pattern a name filter lists: "*.hex" of "Intel HEX(*.hex;*.ihx) (*.hex *.ihx)";
+// empty when it lists none.
+[[nodiscard]] QString firstFilterPattern(const QString& filter);

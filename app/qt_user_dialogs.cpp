@@ -13,6 +13,7 @@
 
 #include "application_title.h"
 #include "error_box_text.h"
+#include "image_file_dialogs.h"
 #include "kernel_folders.h"
 #include "localised_file_columns.h"
 #include "name_only_file_icons.h"
@@ -32,6 +33,19 @@ QString chosenNameFilter(const QFileDialog& dialog, const QStringList& filters) 
   for (const QString& filter : filters)
     if (filter == chosen || filter.startsWith(chosen + QStringLiteral(" ("))) return filter;
   return chosen;
+}
+
+// A name typed without an extension takes the one of the filter chosen, so that a file saved
+// as Intel HEX is named as one; the filter of every file keeps the dialog's own.
+void followFilterSuffix(QFileDialog& dialog, const UserDialogs::FileChoice& choice) {
+  const auto follow = [&dialog, &choice] {
+    const QString first = firstFilterPattern(chosenNameFilter(dialog, choice.nameFilters));
+    const QString suffix = first.startsWith(QLatin1String("*.")) ? first.mid(2) : QString();
+    dialog.setDefaultSuffix(suffix.isEmpty() || suffix.contains(u'*') ? choice.defaultSuffix
+                                                                      : suffix);
+  };
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, follow);
+  follow();
 }
 
 // Wide enough for a name, a size, a type and a date side by side, none cut short.
@@ -74,6 +88,7 @@ bool runFileDialog(QWidget* parent, UserDialogs::FileChoice& choice, QFileDialog
   dialog.setDefaultSuffix(choice.defaultSuffix);
   dialog.setNameFilters(choice.nameFilters);
   if (!choice.selectedNameFilter.isEmpty()) dialog.selectNameFilter(choice.selectedNameFilter);
+  followFilterSuffix(dialog, choice);
   if (!choice.fileName.isEmpty()) dialog.selectFile(choice.fileName);
   const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
   rememberNoKernelFolder(dialog, choice.directory);

@@ -21,6 +21,7 @@
 #include "chip_words.h"
 #include "dialog_folder.h"
 #include "form_operation_host.h"
+#include "image_file_choice.h"
 #include "image_file_dialogs.h"
 #include "link/hid_device_controller.h"
 #include "panel_status_bar.h"
@@ -28,6 +29,7 @@
 #include "user_dialogs.h"
 #include "view/hex_document.h"
 #include "view/hex_editor.h"
+#include "view/hex_editor_pane.h"
 #include "view/image_file.h"
 #include "view/image_transfer.h"
 
@@ -95,9 +97,10 @@ void TForm1::buildWindow() {
   auto* panelLayout = new QVBoxLayout(Panel1);
   panelLayout->setContentsMargins(0, 0, 0, 0);  // the bevel itself is the one-pixel inset
 
-  MPHexEditor1 = new view::HexEditor(*document_, Panel1);
+  auto* hexPane = new view::HexEditorPane(*document_, Panel1);
+  MPHexEditor1 = hexPane->editor();
   MPHexEditor1->setObjectName(QStringLiteral("MPHexEditor1"));
-  panelLayout->addWidget(MPHexEditor1);
+  panelLayout->addWidget(hexPane);
 
   PB1 = new QProgressBar(client);
   PB1->setObjectName(QStringLiteral("PB1"));
@@ -257,11 +260,12 @@ void TForm1::mSaveToFileClick() { SaveToFile(); }
 bool TForm1::LoadToBuffer() {
   prepareImageFileDialog(OpenDialog1, ui::loadDialogTitle);
   if (!dialogs_.chooseOpenFile(OpenDialog1)) return true;
-  return loadImageFile(OpenDialog1.fileName);
+  return loadImageFile(OpenDialog1.fileName, OpenDialog1.selectedNameFilter);
 }
 
-bool TForm1::loadImageFile(const QString& fileName) {
-  const view::FileError error = view::loadFromFile(*document_, fileName);
+bool TForm1::loadImageFile(const QString& fileName, const QString& chosenFilter) {
+  const view::FileError error =
+      view::loadFromFile(*document_, fileName, loadFormat(fileName, chosenFilter));
   if (error) dialogs_.showError(*error);
   if (!error) rememberImageFolder(fileName);
   return !error;
@@ -270,10 +274,12 @@ bool TForm1::loadImageFile(const QString& fileName) {
 void TForm1::SaveToFile() {
   prepareImageFileDialog(SaveDialog1, ui::saveDialogTitle);
   if (!dialogs_.chooseSaveFile(SaveDialog1)) return;
-  if (const view::FileError error = view::saveToFile(*document_, SaveDialog1.fileName))
+  const QString& fileName = SaveDialog1.fileName;
+  if (const view::FileError error = view::saveToFile(
+          *document_, fileName, saveFormat(fileName, SaveDialog1.selectedNameFilter)))
     dialogs_.showError(*error);
   else
-    rememberImageFolder(SaveDialog1.fileName);
+    rememberImageFolder(fileName);
 }
 
 void TForm1::mReadClick() {

@@ -80,8 +80,9 @@ class TForm1 : public QMainWindow {
   void mSaveToFileClick();
   // False only when a chosen file failed to load; a cancelled dialog is no failure.
   [[nodiscard]] bool LoadToBuffer();
-  // Loads a chosen or dropped file into the view, telling the user why when it fails.
-  [[nodiscard]] bool loadImageFile(const QString& fileName);
+  // Loads a chosen or dropped file into the view, telling the user why when it fails. The
+  // name's extension, else the filter chosen, tells the format.
+  [[nodiscard]] bool loadImageFile(const QString& fileName, const QString& chosenFilter = {});
   void SaveToFile();
 
   // The chip.

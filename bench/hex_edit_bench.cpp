@@ -12,6 +12,7 @@
 
 #include "view/hex_document.h"
 #include "view/hex_editor.h"
+#include "view/hex_editor_pane.h"
 #include "view/hex_find_bar.h"
 #include "view/hex_text.h"
 
@@ -23,8 +24,9 @@ constexpr qsizetype mebibytes64 = qsizetype{64} << 20;
 // found from the first byte, selected and scrolled to.
 void findAtTheEndOf64MiB(benchmark::State& state) {
   view::HexDocument document;
-  view::HexEditor editor(document);
-  editor.resize(656, 495);
+  view::HexEditorPane pane(document);
+  view::HexEditor& editor = *pane.editor();
+  pane.resize(656, 495);
   QByteArray bytes(mebibytes64, '\x5A');
   bytes.replace(mebibytes64 - 8, 8, "Pelnovo!");
   document.load(std::move(bytes));

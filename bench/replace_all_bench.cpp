@@ -10,6 +10,7 @@
 
 #include "view/hex_document.h"
 #include "view/hex_editor.h"
+#include "view/hex_editor_pane.h"
 #include "view/hex_find_bar.h"
 
 namespace {
@@ -26,8 +27,9 @@ std::size_t heapInUse() {
 // undone between runs. Reports the memory the undo step keeps, per byte changed.
 void replaceAllOver64MiB(benchmark::State& state) {
   view::HexDocument document;
-  view::HexEditor editor(document);
-  editor.resize(656, 495);
+  view::HexEditorPane pane(document);
+  view::HexEditor& editor = *pane.editor();
+  pane.resize(656, 495);
   document.load(QByteArray(mebibytes64, '\xFF'));
   editor.replace();
   editor.findBar()->findChild<QComboBox*>(QStringLiteral("findMode"))->setCurrentIndex(0);
@@ -37,19 +39,20 @@ void replaceAllOver64MiB(benchmark::State& state) {
   editor.findBar()
       ->findChild<QLineEdit*>(QStringLiteral("replacement"))
       ->setText(QStringLiteral("00"));
-  std::size_t kept = 0;
+  double kept = 0;
   for (auto _ : state) {
     const std::size_t before = heapInUse();
     QMetaObject::invokeMethod(editor.findBar(), "replaceAllRequested");
-    kept = heapInUse() - before;
+    kept = static_cast<double>(heapInUse()) - static_cast<double>(before);
     state.PauseTiming();
     if (document.bytes().front() != '\0' || document.bytes().back() != '\0')
       state.SkipWithError("not replaced");
     document.undo();
+    // The step undone would be freed by the next push, inside the next measurement.
+    document.undoStack().clear();
     state.ResumeTiming();
   }
-  state.counters["bytes_kept_per_byte_changed"] =
-      static_cast<double>(kept) / static_cast<double>(mebibytes64);
+  state.counters["bytes_kept_per_byte_changed"] = kept / static_cast<double>(mebibytes64);
 }
 BENCHMARK(replaceAllOver64MiB)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -18,6 +18,9 @@ std::optional<std::string> ImageBuilder::add(std::uint64_t address,
     return std::nullopt;
   }
   const std::uint64_t end = address + bytes.size();
+  if (end > limit_ && limit_ == 0) {
+    return "address " + hexNumber(address) + " is past the end of an empty image";
+  }
   if (end > limit_) {
     // Names the first byte past the end and the last address allowed, which never coincide.
     return "address " + hexNumber(std::max(address, limit_)) + " is past the last address " +

@@ -11,7 +11,8 @@
 namespace view {
 
 namespace {
-enum CommandId { overwriteId = 1 };
+// Edits of one byte: overwrites of it merge, and so does the second digit of one inserted.
+enum CommandId { byteEditId = 1 };
 
 auto markRange(std::vector<bool>& marks, qsizetype offset, qsizetype count) {
   const auto first = marks.begin() + offset;
@@ -20,6 +21,8 @@ auto markRange(std::vector<bool>& marks, qsizetype offset, qsizetype count) {
 }  // namespace
 
 class OverwriteCommand : public QUndoCommand {
+  friend class InsertCommand;
+
  public:
   OverwriteCommand(HexDocument& document, qsizetype offset, std::uint8_t value,
                    HexDocument::Step step)
@@ -30,14 +33,18 @@ class OverwriteCommand : public QUndoCommand {
         oldMark_(document.isMarked(offset)),
         step_(step) {}
 
-  int id() const override { return overwriteId; }
+  int id() const override { return byteEditId; }
   bool mergeWith(const QUndoCommand* other) override {
-    const auto* next = static_cast<const OverwriteCommand*>(other);
-    if (next->step_ == HexDocument::Step::own || next->offset_ != offset_) return false;
+    const auto* next = dynamic_cast<const OverwriteCommand*>(other);
+    if (!next || next->step_ != HexDocument::Step::joinsSameByte || next->offset_ != offset_)
+      return false;
     newValue_ = next->newValue_;
     return true;
   }
-  void redo() override { document_.setByte(offset_, newValue_, true); }
+  // A byte being inserted is not marked: it has no earlier value to differ from.
+  void redo() override {
+    document_.setByte(offset_, newValue_, step_ != HexDocument::Step::completesInsert);
+  }
   void undo() override { document_.setByte(offset_, oldValue_, oldMark_); }
 
  private:
@@ -53,6 +60,15 @@ class InsertCommand : public QUndoCommand {
  public:
   InsertCommand(HexDocument& document, qsizetype offset, QByteArray bytes)
       : document_(document), offset_(offset), bytes_(std::move(bytes)) {}
+  int id() const override { return byteEditId; }
+  bool mergeWith(const QUndoCommand* other) override {
+    const auto* next = dynamic_cast<const OverwriteCommand*>(other);
+    if (!next || next->step_ != HexDocument::Step::completesInsert || bytes_.size() != 1 ||
+        next->offset_ != offset_)
+      return false;
+    bytes_[0] = static_cast<char>(next->newValue_);
+    return true;
+  }
   void redo() override {
     // Only an overwrite marks a byte: an inserted one has no earlier value it differs from.
     document_.insertRaw(offset_, bytes_,

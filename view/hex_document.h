@@ -70,8 +70,9 @@ class HexDocument : public QObject {
   // Edits. Each returns false and changes nothing when locked or out of range; an overwrite
   // with the value already there is no edit. An overwrite of the byte the step before
   // overwrote joins that undo step, so both digits of a typed byte undo together, unless it
-  // starts a step of its own (a new byte typed over the same offset).
-  enum class Step { joinsSameByte, own };
+  // starts a step of its own (a new byte typed over the same offset). The second digit of a
+  // byte the step before inserted completes that insert: one step, one change notice.
+  enum class Step { joinsSameByte, own, completesInsert };
   bool overwriteByte(qsizetype offset, std::uint8_t value, Step step = Step::joinsSameByte);
   bool insertBytes(qsizetype offset, const QByteArray& bytes);
   // Overwrites runs of bytes in place, all of them one undo step and one change notice; the

@@ -4,7 +4,6 @@
 
 #include "hex_editor.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -18,8 +17,8 @@
 #include <limits>
 
 #include "hex_document.h"
-#include "hex_editor_accessible.h"
 #include "hex_editor_texts.h"
+#include "hex_find_bar.h"
 #include "hex_glyphs.h"
 #include "hex_notice.h"
 
@@ -52,10 +51,6 @@ HexEditor::HexEditor(HexDocument& document, QWidget* parent)
       pens_(colors_),
       autoScroll_(new QTimer(this)),
       notice_(new HexNotice(viewport())) {
-  [[maybe_unused]] static const bool accessible = [] {
-    QAccessible::installFactory(hexEditorAccessible);
-    return true;
-  }();
   setFocusPolicy(Qt::StrongFocus);
   setAccessibleName(hextext::text(hextext::viewName));
   viewport()->setCursor(Qt::IBeamCursor);
@@ -210,7 +205,9 @@ void HexEditor::focusInEvent(QFocusEvent* event) {
 void HexEditor::focusOutEvent(QFocusEvent* event) {
   QAbstractScrollArea::focusOutEvent(event);
   viewport()->update();
-  if (isAncestorOf(QApplication::focusWidget())) return;  // the find bar is part of the view
+  // The find bar beside the view is part of it.
+  const QWidget* focused = QApplication::focusWidget();
+  if (isAncestorOf(focused) || (findBar_ && findBar_->isAncestorOf(focused))) return;
   switch (event->reason()) {
     case Qt::PopupFocusReason:
     case Qt::ActiveWindowFocusReason:
@@ -228,7 +225,6 @@ void HexEditor::resizeEvent(QResizeEvent* event) {
   const qsizetype oldRows = std::max(1, event->oldSize().height() / layout_.cell().lineHeight);
   const bool caretShown = caretRow >= firstVisibleRow() && caretRow < firstVisibleRow() + oldRows;
   QAbstractScrollArea::resizeEvent(event);
-  placeFindBar();
   updateScrollBars();
   if (caretShown) ensureCaretVisible();
 }

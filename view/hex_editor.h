@@ -76,6 +76,9 @@ class HexEditor : public QAbstractScrollArea {
   void goToOffset(qsizetype offset);
   [[nodiscard]] HexGoToDialog* goToDialog() const;
 
+  // The bar that finds and replaces, which the view's owner lays out beside it (HexEditorPane).
+  // Without one, the find keys do nothing.
+  void setFindBar(HexFindBar* bar);
   // Opens the find bar; find next and previous open it too while it has no pattern yet.
   void find();
   void replace();
@@ -170,7 +173,6 @@ class HexEditor : public QAbstractScrollArea {
 
   void openFindBar(bool replacing);
   void closeFindBar();
-  void placeFindBar();
   void findIn(FindDirection direction);
   [[nodiscard]] std::optional<QByteArray> findBarBytes(const QString& typed);
   [[nodiscard]] std::optional<std::pair<QByteArray, QByteArray>> replacePair();

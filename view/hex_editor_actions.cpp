@@ -90,13 +90,12 @@ void HexEditor::typeHexDigit(int digit) {
   const int old = document_.byteAt(at);
   const int value = caret_.nibble == 0 ? (digit << 4) | (old & 0x0F) : (old & 0xF0) | digit;
   const bool completes = caret_.nibble == 1 && pendingByteIndex_ == document_.undoStack().index();
-  if (value != old && insertMode_ && completes) {
-    // The second digit completes the byte the first one inserted: one typed byte, one undo step.
-    if (!document_.undo() || !document_.insertBytes(at, oneByte(value))) return;
-  } else if (value != old) {
+  if (value != old) {
     using Step = HexDocument::Step;
-    document_.overwriteByte(at, static_cast<std::uint8_t>(value),
-                            completes ? Step::joinsSameByte : Step::own);
+    const Step step = !completes    ? Step::own
+                      : insertMode_ ? Step::completesInsert
+                                    : Step::joinsSameByte;
+    document_.overwriteByte(at, static_cast<std::uint8_t>(value), step);
   }
   const int edited = document_.undoStack().index();
   const bool firstDigit = caret_.nibble == 0;

@@ -2,7 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Finding and replacing in the hex view, through the find bar under its rows.
+// Finding and replacing in the hex view, through the find bar beside it.
+#include <QLayout>
+
 #include "hex_document.h"
 #include "hex_editor.h"
 #include "hex_editor_texts.h"
@@ -16,35 +18,25 @@ using hextext::text;
 void HexEditor::find() { openFindBar(false); }
 void HexEditor::replace() { openFindBar(true); }
 
+void HexEditor::setFindBar(HexFindBar* bar) {
+  findBar_ = bar;
+  connect(findBar_, &HexFindBar::findRequested, this, &HexEditor::findIn);
+  connect(findBar_, &HexFindBar::replaceRequested, this, &HexEditor::replaceMatch);
+  connect(findBar_, &HexFindBar::replaceAllRequested, this, &HexEditor::replaceAll);
+  connect(findBar_, &HexFindBar::closed, this, &HexEditor::closeFindBar);
+}
+
 void HexEditor::openFindBar(bool replacing) {
-  if (!findBar_) {
-    findBar_ = new HexFindBar(this);
-    connect(findBar_, &HexFindBar::findRequested, this, &HexEditor::findIn);
-    connect(findBar_, &HexFindBar::replaceRequested, this, &HexEditor::replaceMatch);
-    connect(findBar_, &HexFindBar::replaceAllRequested, this, &HexEditor::replaceAll);
-    connect(findBar_, &HexFindBar::closed, this, &HexEditor::closeFindBar);
-  }
+  if (!findBar_) return;
   findBar_->open(replacing, caret_.column == HexColumn::hex);
-  placeFindBar();
-  // The bar takes rows from the bottom: the caret's row may be one of them.
-  updateScrollBars();
-  ensureCaretVisible();
+  // The bar takes rows from the view at once, not at the next layout pass, and resizeEvent
+  // keeps the caret's row in sight.
+  if (QLayout* layout = findBar_->parentWidget()->layout()) layout->activate();
 }
 
 void HexEditor::closeFindBar() {
   findBar_->hide();
-  placeFindBar();
   setFocus(Qt::OtherFocusReason);
-}
-
-// The bar takes the bottom of the area the rows had, above the horizontal scroll bar.
-void HexEditor::placeFindBar() {
-  const bool shown = findBar_ && findBar_->isVisible();
-  const int height = shown ? findBar_->sizeHint().height() : 0;
-  setViewportMargins(0, 0, 0, height);
-  if (!shown) return;
-  const QRect rows = viewport()->geometry();
-  findBar_->setGeometry(rows.left(), rows.bottom() + 1, rows.width(), height);
 }
 
 void HexEditor::findNext() { findIn(FindDirection::forward); }

@@ -15,7 +15,7 @@ class QLineEdit;
 
 namespace view {
 
-// The bar under the hex view's rows that finds bytes or text, and replaces them. Enter and
+// The bar beside the hex view that finds bytes or text, and replaces them. Enter and
 // F3 find the next match, Shift with them the previous one, Escape closes the bar.
 class HexFindBar : public QWidget {
   Q_OBJECT

@@ -8,6 +8,7 @@
 
 #include "files/file_reading.h"
 #include "hex_document.h"
+#include "image_file_format.h"
 #include "image_file_words.h"
 
 namespace view {
@@ -21,12 +22,15 @@ bool isWritable(const QString& fileName) {
 
 }  // namespace
 
-FileError loadFromFile(HexDocument& document, const QString& fileName) {
-  auto content = files::readWholeFile(fileName);
+FileError loadFromFile(HexDocument& document, const QString& fileName, formats::Format format) {
+  const auto content = files::readWholeFile(fileName);
   if (const auto* failure = std::get_if<files::FileFailure>(&content))
     return loadFailureText(*failure, fileName);
+  auto bytes = bufferWithFile(document.bytes(), std::get<QByteArray>(content), format);
+  if (const auto* error = std::get_if<formats::FormatError>(&bytes))
+    return formatFailureText(*error, fileName);
   document.setReadOnly(!isWritable(fileName));
-  document.load(std::get<QByteArray>(std::move(content)));
+  document.load(std::get<QByteArray>(std::move(bytes)));
   document.setFileName(fileName);
   return std::nullopt;
 }

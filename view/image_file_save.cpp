@@ -5,12 +5,13 @@
 #include "files/file_saving.h"
 #include "hex_document.h"
 #include "image_file.h"
+#include "image_file_format.h"
 #include "image_file_texts.h"
 #include "image_file_words.h"
 
 namespace view {
 
-FileError saveToFile(HexDocument& document, const QString& fileName) {
+FileError saveToFile(HexDocument& document, const QString& fileName, formats::Format format) {
   auto backup = files::Backup::none;
   if (fileName == document.fileName()) {
     if (document.isReadOnly())
@@ -18,7 +19,9 @@ FileError saveToFile(HexDocument& document, const QString& fileName) {
                                document.fileName().toUtf8().constData());
     if (document.isModified()) backup = files::Backup::keepEarlier;
   }
-  if (auto failure = files::saveFile(fileName, document.bytes(), backup))
+  const QByteArray content = fileContentOf(document.bytes(), format,
+                                           formats::sRecordAddressFromPath(fileName.toStdString()));
+  if (auto failure = files::saveFile(fileName, content, backup))
     return saveFailureText(*failure, fileName);
   document.markSaved(fileName);
   return std::nullopt;

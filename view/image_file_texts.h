@@ -11,6 +11,9 @@ inline constexpr char cannotOpen[] = "Cannot open %s.\r\n(%s.)";
 inline constexpr char cannotOpenFile[] = "Cannot open file \"%s\". %s";
 inline constexpr char outOfMemory[] = "Out of memory while expanding memory stream";
 inline constexpr char streamReadError[] = "Stream read error";
+// An Intel HEX or S-record file the reader refuses: the name, the line, the reader's reason.
+inline constexpr char cannotLoadLine[] = "Cannot load %s, line %s: %s";
+inline constexpr char cannotLoadFile[] = "Cannot load %s: %s";
 inline constexpr char cannotSaveReadOnly[] = "Cannot save readonly file %s.";
 inline constexpr char cannotDeleteBackup[] = "Cannot delete previous backup %s. (%s)";
 inline constexpr char cannotCreateBackup[] = "Cannot create backup %s. (%s)";

@@ -60,6 +60,12 @@ QString loadFailureText(const files::FileFailure& failure, const QString& fileNa
   }
 }
 
+QString formatFailureText(const formats::FormatError& error, const QString& fileName) {
+  const QString reason = QString::fromStdString(error.reason);
+  if (error.line == 0) return formatted(cannotLoadFile, fileName, reason);
+  return formatted(cannotLoadLine, fileName, QString::number(error.line), reason);
+}
+
 QString saveFailureText(const files::FileFailure& failure, const QString& fileName) {
   switch (failure.step) {
     case FileStep::write:

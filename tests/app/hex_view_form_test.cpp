@@ -37,8 +37,11 @@ class HexView : public testing::Test {
 
 TEST_F(HexView, FillsThePanelAndShowsSixteenBytesARow) {
   form.show();
-  EXPECT_EQ(editor->parentWidget()->objectName(), QStringLiteral("Panel1"));
-  EXPECT_EQ(editor->geometry(), QRect(1, 1, 656, 495));
+  // The view shares the panel with the find bar, which is hidden until asked for.
+  const auto* panel = form.findChild<QWidget*>(QStringLiteral("Panel1"));
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->isAncestorOf(editor));
+  EXPECT_EQ(QRect(editor->mapTo(panel, QPoint(0, 0)), editor->size()), QRect(1, 1, 656, 495));
   EXPECT_EQ(editor->bytesPerRow(), 16);
   EXPECT_EQ(editor->font().pixelSize(), 13);
   const QFontMetrics cell(editor->font());  // monospace: every character as wide as a digit

@@ -259,7 +259,7 @@ TEST_F(FileCommands, NamedPipeIsRefusedInTheLoadsErrorBox) {
   EXPECT_TRUE(form.document().bytes() == viewBefore);
 }
 
-// Picks the last filter on OK and scribbles over the settings that the window gives anew.
+// Picks the filter of every file on OK and scribbles over the settings that the window gives anew.
 class FilterPickingDialogs : public ScriptedDialogs {
  public:
   bool chooseOpenFile(FileChoice& choice) override {
@@ -271,7 +271,7 @@ class FilterPickingDialogs : public ScriptedDialogs {
 
  private:
   static bool pick(bool chosen, FileChoice& choice) {
-    if (chosen) choice.selectedNameFilter = choice.nameFilters.constLast();
+    if (chosen) choice.selectedNameFilter = choice.nameFilters[1];
     choice.title = choice.defaultSuffix = choice.directory = QStringLiteral("scribbled");
     choice.nameFilters.clear();
     return chosen;
@@ -282,8 +282,11 @@ TEST(FileDialogs, GetTheirSettingsAnewAndRememberFilterAndNamePerDialog) {
   FilterPickingDialogs dialogs;
   NoHidDevices hid;
   TForm1 form{hid, dialogs};
-  const QStringList filters{QStringLiteral("binaries(*.bin) (*.bin)"),
-                            QStringLiteral("All Files(*.*) (*)")};
+  const QStringList filters{
+      QStringLiteral("binaries(*.bin) (*.bin)"), QStringLiteral("All Files(*.*) (*)"),
+      QStringLiteral("Intel HEX(*.hex;*.ihx) (*.hex *.ihx)"),
+      QStringLiteral(
+          "Motorola S-record(*.srec;*.s19;*.s28;*.s37;*.mot) (*.srec *.s19 *.s28 *.s37 *.mot)")};
   dialogs.files = {QStringLiteral("/nowhere/a.bin"), std::nullopt, std::nullopt, std::nullopt};
 
   form.mLoadFromFileClick();  // chooses a.bin and the second filter; the load fails

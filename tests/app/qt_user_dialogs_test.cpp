@@ -136,7 +136,7 @@ TEST_F(FileDialog, ShowsTheFilterCaptionsAndListsEveryFileUnderAllFiles) {
     for (int i = 0; types != nullptr && i < types->count(); ++i) captions << types->itemText(i);
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return (binaries = listedFiles(dialog)).contains(u"dump.bin"); }));
-    dialog->selectNameFilter(choice.nameFilters.constLast());
+    dialog->selectNameFilter(choice.nameFilters[1]);
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return (everything = listedFiles(dialog)).contains(u"nodot"); }));
     dialog->reject();
@@ -146,7 +146,9 @@ TEST_F(FileDialog, ShowsTheFilterCaptionsAndListsEveryFileUnderAllFiles) {
 
   EXPECT_EQ(title, QString::fromUtf8("Загрузить файл в буфер"));
   EXPECT_EQ(captions,
-            (QStringList{QStringLiteral("binaries(*.bin)"), QStringLiteral("All Files(*.*)")}));
+            (QStringList{QStringLiteral("binaries(*.bin)"), QStringLiteral("All Files(*.*)"),
+                         QStringLiteral("Intel HEX(*.hex;*.ihx)"),
+                         QStringLiteral("Motorola S-record(*.srec;*.s19;*.s28;*.s37;*.mot)")}));
   EXPECT_EQ(binaries, QStringList{QStringLiteral("dump.bin")});
   EXPECT_EQ(everything, (QStringList{QStringLiteral("dump.bin"), QStringLiteral("nodot"),
                                      QStringLiteral("notes.txt")}));
@@ -164,7 +166,7 @@ TEST_F(FileDialog, TypedNameGetsTheSuffixAndTheChosenFilterComesBackNextTime) {
   });
   ASSERT_TRUE(dialogs.chooseSaveFile(choice));
   EXPECT_EQ(choice.fileName, folder.filePath(QStringLiteral("picked.bin")));
-  EXPECT_EQ(choice.selectedNameFilter, choice.nameFilters.constLast());
+  EXPECT_EQ(choice.selectedNameFilter, choice.nameFilters[1]);
 
   prepareImageFileDialog(choice, ui::saveDialogTitle);
   whenShown<QFileDialog>([&](QFileDialog* dialog) {
@@ -174,6 +176,23 @@ TEST_F(FileDialog, TypedNameGetsTheSuffixAndTheChosenFilterComesBackNextTime) {
   });
   EXPECT_FALSE(dialogs.chooseSaveFile(choice));
   EXPECT_EQ(offeredFilter, QStringLiteral("All Files(*.*)"));
+}
+
+// Picked as the user picks it, a text format's filter names the file typed without an
+// extension after that format.
+TEST_F(FileDialog, TypedNameTakesTheExtensionOfATextFormatsFilter) {
+  whenShown<QFileDialog>([&](QFileDialog* dialog) {
+    auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (types == nullptr || name == nullptr) return dialog->reject();
+    QTest::keyClick(types, Qt::Key_Down);
+    QTest::keyClick(types, Qt::Key_Down);
+    QTest::keyClicks(name, QStringLiteral("picked"));
+    QTest::keyClick(name, Qt::Key_Return);
+  });
+  ASSERT_TRUE(dialogs.chooseSaveFile(choice));
+  EXPECT_EQ(choice.fileName, folder.filePath(QStringLiteral("picked.hex")));
+  EXPECT_EQ(choice.selectedNameFilter, choice.nameFilters[2]);
 }
 
 // Whatever the session's locale, the columns read in the program's, and none is cut short.
@@ -231,7 +250,7 @@ TEST_F(FileDialog, TypeColumnComesFromTheNameAlone) {
   ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
   ASSERT_GT(pdf.write("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n1 0 obj\n"), 0);
   pdf.close();
-  choice.selectedNameFilter = choice.nameFilters.constLast();  // every file
+  choice.selectedNameFilter = choice.nameFilters[1];  // every file
   const QMimeDatabase mimeTypes;
   ASSERT_EQ(mimeTypes.mimeTypeForFile(pdf.fileName()).name(), QStringLiteral("application/pdf"))
       << "this Qt does not tell the content's type, so the test shows nothing";
@@ -263,7 +282,7 @@ TEST_F(FileDialog, TypeColumnComesFromTheNameAlone) {
 TEST_F(FileDialog, ListsAKernelFolderWithinABound) {
   if (!QFileInfo::exists(QStringLiteral("/proc/version"))) GTEST_SKIP() << "no /proc here";
   choice.directory = QStringLiteral("/proc");
-  choice.selectedNameFilter = choice.nameFilters.constLast();  // every file
+  choice.selectedNameFilter = choice.nameFilters[1];  // every file
   bool listed = false;
   whenShown<QFileDialog>([&](QFileDialog* dialog) {
     auto* details = dialog->findChild<QTreeView*>();

@@ -73,6 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"PartlyBeyondTheChip", Format::IntelHex,
                       ":10000000000102030405060708090A0B0C0D0E0F78\n:00000001FF", 0x0C, 1,
                       "address 0xC is past the last address 0xB"},
+        MalformedCase{"NothingFitsAnEmptyImage", Format::IntelHex, ":0100000000FF\n:00000001FF", 0,
+                      1, "address 0x0 is past the end of an empty image"},
         MalformedCase{"AboveTheChipThroughABaseRecord", Format::IntelHex,
                       ":020000040001F9\n:0100000000FF\n:00000001FF", kChip, 2,
                       "address 0x10000 is past the last address 0xFFFF"},

@@ -29,6 +29,7 @@ declare -A russian=(
   [SEE ALSO]="СМОТРИТЕ ТАКЖЕ"
   [The hex view]="Шестнадцатеричный вид"
   [The demo]="Демонстрация"
+  [Formats]="Форматы"
   [Backups]="Резервные копии"
 )
 

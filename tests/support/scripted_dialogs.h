@@ -19,6 +19,7 @@ class ScriptedDialogs : public UserDialogs {
   QStringList questions;
   std::deque<bool> answers;                  // Yes/No, in order; empty: No
   std::deque<std::optional<QString>> files;  // chosen file names; nullopt or empty: Cancel
+  std::deque<QString> filters;               // filters chosen on OK, in order; empty: as offered
   std::vector<FileChoice> openSetups;        // each dialog's settings as it was shown
   std::vector<FileChoice> saveSetups;
 
@@ -47,6 +48,10 @@ class ScriptedDialogs : public UserDialogs {
     files.pop_front();
     if (!file) return false;
     choice.fileName = *file;
+    if (!filters.empty()) {
+      choice.selectedNameFilter = filters.front();
+      filters.pop_front();
+    }
     return true;
   }
 };

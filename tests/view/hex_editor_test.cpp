@@ -15,6 +15,7 @@
 #include "support/qt_printers.h"
 #include "view/hex_document.h"
 #include "view/hex_editor.h"
+#include "view/hex_editor_pane.h"
 #include "view/hex_glyphs.h"
 
 namespace {
@@ -176,15 +177,36 @@ TEST_F(Editor, TypingTheDigitAlreadyThereChangesNothingButMovesOn) {
   EXPECT_EQ(editor.caret(), (HexPosition{1, HexColumn::hex, 0}));
 }
 
-// The first digit inserts the byte; a second one that leaves it as it is changes nothing.
-TEST_F(Editor, InsertedByteKeptByItsSecondDigitRaisesOneNotice) {
+struct InsertedByteCase {
+  const char* name;
+  const char* digits;
+  int notices;
+  QByteArray expected;
+  friend void PrintTo(const InsertedByteCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class InsertedByte : public Editor, public testing::WithParamInterface<InsertedByteCase> {};
+
+// The first digit inserts the byte; the second changes it in place or, keeping its value,
+// changes nothing: no notice of the byte taken out and put back, one undo step for the byte.
+TEST_P(InsertedByte, RaisesOneNoticePerDigitThatChangesIt) {
   document.load(initialBytes);
   press(editor, Qt::Key_Insert);
   QSignalSpy changes(&document, &view::HexDocument::changed);
-  QTest::keyClicks(&editor, "D0");
-  EXPECT_EQ(changes.count(), 1);
+  QTest::keyClicks(&editor, GetParam().digits);
+  EXPECT_EQ(changes.count(), GetParam().notices);
+  EXPECT_EQ(document.bytes().toHex(), GetParam().expected.toHex());
+  EXPECT_FALSE(document.isMarked(0)) << "an inserted byte has no earlier value";
+  EXPECT_EQ(document.undoStack().count(), 1);
   EXPECT_EQ(editor.caret(), (HexPosition{1, HexColumn::hex, 0}));
 }
+
+INSTANTIATE_TEST_SUITE_P(SecondDigit, InsertedByte,
+                         testing::Values(InsertedByteCase{"KeptByItsSecondDigit", "D0", 1,
+                                                          QByteArray("\xD0\x00\x11\x22\x33", 5)},
+                                         InsertedByteCase{"ChangedByItsSecondDigit", "AB", 2,
+                                                          QByteArray("\xAB\x00\x11\x22\x33", 5)}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 bool caretRowShown(const HexEditor& editor) {
   const qsizetype row = editor.hexLayout().rowOf(editor.caret().offset);
@@ -206,9 +228,14 @@ TEST_F(Editor, TheCaretStaysInSightWhenAnEditBringsTheScrollBars) {
   EXPECT_TRUE(caretRowShown(editor));
 }
 
+// The bar takes its rows from the view beside it.
 TEST_F(Editor, OpeningTheFindBarKeepsTheCaretInSight) {
-  editor.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+  view::HexEditorPane pane(document);
+  HexEditor& editor = *pane.editor();
+  pane.resize(656, 495);
+  editor.setBytesPerRow(16);
+  pane.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&pane));
   document.load(QByteArray(4096, '\0'));
   const int rows = editor.viewport()->height() / editor.hexLayout().cell().lineHeight;
   for (int i = 1; i < rows; ++i) press(editor, Qt::Key_Down);

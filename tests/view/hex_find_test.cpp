@@ -15,6 +15,7 @@
 #include "support/qt_printers.h"
 #include "view/hex_document.h"
 #include "view/hex_editor.h"
+#include "view/hex_editor_pane.h"
 #include "view/hex_editor_texts.h"
 #include "view/hex_find_bar.h"
 #include "view/hex_search.h"
@@ -38,13 +39,14 @@ QString text(const char* utf8) { return QString::fromUtf8(utf8); }
 class Finding : public testing::Test {
  protected:
   HexDocument document;
-  HexEditor editor{document};
+  view::HexEditorPane pane{document};
+  HexEditor& editor = *pane.editor();
 
   void SetUp() override {
-    editor.resize(656, 495);
+    pane.resize(656, 495);
     document.load(haystack());
-    editor.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    pane.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pane));
   }
   QLineEdit* field(const char* name) const {
     return editor.findBar()->findChild<QLineEdit*>(QString::fromLatin1(name));
