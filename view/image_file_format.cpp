@@ -36,7 +36,10 @@ QByteArray fileContentOf(const QByteArray& buffer, formats::Format format,
     const auto bytes = unsignedBytes(buffer);
     image.segments.push_back({0, {bytes.begin(), bytes.end()}});
   }
-  const std::string text = formats::serialiseImage(format, image, sRecordAddress);
+  // The buffer is the whole image, so its own length is a limit it always meets.
+  const auto written = formats::serialiseImage(format, image, sRecordAddress,
+                                               static_cast<std::uint64_t>(buffer.size()));
+  const std::string& text = std::get<std::string>(written);
   return {text.data(), static_cast<qsizetype>(text.size())};
 }
 
