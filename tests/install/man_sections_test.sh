@@ -22,6 +22,7 @@ declare -A russian=(
   [VIRTUAL PROGRAMMER]="ВИРТУАЛЬНЫЙ ПРОГРАММАТОР"
   [ACCESS TO THE PROGRAMMER]="ДОСТУП К ПРОГРАММАТОРУ"
   [IMAGE FILES]="ФАЙЛЫ ОБРАЗОВ"
+  [CAPTURES]="ЗАПИСИ ОБМЕНА"
   [FILES]="ФАЙЛЫ"
   [EXIT STATUS]="КОД ВЫХОДА"
   [EXAMPLES]="ПРИМЕРЫ"
