@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "file_messages.h"
+#include "image_files.h"
 
 namespace cli {
 
@@ -23,12 +24,9 @@ void captureInput(CaptureWriter& capture, const Options& options) {
   if (auto* read = std::get_if<QByteArray>(&bytes)) capture.setInput(std::move(*read));
 }
 
-QString savedImageDigest(const QString& file) {
-  if (file == QLatin1String("-")) return {};
-  const auto bytes = readInputFile(file);
-  const auto* read = std::get_if<QByteArray>(&bytes);
-  if (read == nullptr) return {};
-  return QString::fromLatin1(QCryptographicHash::hash(*read, QCryptographicHash::Sha256).toHex());
+QString imageDigest(const Options& options, std::span<const std::uint8_t> chip) {
+  const QByteArray saved = imageFileBytes(options.file, options.format, chip);
+  return QString::fromLatin1(QCryptographicHash::hash(saved, QCryptographicHash::Sha256).toHex());
 }
 
 }  // namespace cli

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <memory>
+#include <span>
 #include <variant>
 
 #include "capture_writer.h"
@@ -17,8 +18,8 @@ namespace cli {
 // standard input is gone once read: that capture replays only with the same image on its input.
 void captureInput(CaptureWriter& capture, const Options& options);
 
-// The SHA-256 of what a read saved in FILE, for its replay to compare; empty for standard
-// output or a file that cannot be read back.
-[[nodiscard]] QString savedImageDigest(const QString& file);
+// The SHA-256 of the image a read saved (in FILE, or on standard output), for its replay to
+// compare.
+[[nodiscard]] QString imageDigest(const Options& options, std::span<const std::uint8_t> chip);
 
 }  // namespace cli

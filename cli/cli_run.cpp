@@ -120,8 +120,9 @@ ExitCode Session::startCapture() {
 void Session::finishCapture(ExitCode& code) {
   if (!capture_) return;
   const bool read = options_.command == Command::read && code == ExitCode::success;
-  if (const auto error = capture_->finish(static_cast<int>(code),
-                                          read ? savedImageDigest(options_.file) : QString()))
+  const QString digest =
+      read ? imageDigest(options_, outcomes_.front().result.chipBytes) : QString();
+  if (const auto error = capture_->finish(static_cast<int>(code), digest))
     code = worst(code, fail(ExitCode::fileError, *error));
 }
 

@@ -76,13 +76,18 @@ std::variant<formats::ImageData, QString> loadImageFile(const QString& path,
   return image;
 }
 
-std::optional<QString> saveImageFile(const QString& path, std::optional<formats::Format> format,
-                                     std::span<const std::uint8_t> bytes) {
+QByteArray imageFileBytes(const QString& path, std::optional<formats::Format> format,
+                          std::span<const std::uint8_t> bytes) {
   formats::ImageData image;
   image.segments.push_back({0, {bytes.begin(), bytes.end()}});
   const std::string text = formats::serialiseImage(
       formatFor(path, format), image, formats::sRecordAddressFromPath(path.toStdString()));
-  return writeOutputFile(path, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+  return {text.data(), static_cast<qsizetype>(text.size())};
+}
+
+std::optional<QString> saveImageFile(const QString& path, std::optional<formats::Format> format,
+                                     std::span<const std::uint8_t> bytes) {
+  return writeOutputFile(path, imageFileBytes(path, format, bytes));
 }
 
 }  // namespace cli

@@ -40,6 +40,20 @@ QString withoutTimes(const QString& output) {
   return QString(output).replace(seconds, QStringLiteral(R"("seconds": …)"));
 }
 
+void runIn(QProcess& process, const QString& folder,
+           const QList<QPair<QString, QString>>& variables) {
+  process.setWorkingDirectory(folder);
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("XDG_RUNTIME_DIR", folder);
+  for (const auto& [name, value] : variables) environment.insert(name, value);
+  process.setProcessEnvironment(environment);
+}
+
+QStringList umockdevRun(const QString& device, const QString& ioctl, const QString& script) {
+  return {"umockdev-run",           "-d", device, "-i", "/dev/hidraw0=" + ioctl, "-s",
+          "/dev/hidraw0=" + script, "--"};
+}
+
 QString replayDiffers(const cli::Capture& capture, const Launch& launch) {
   QTemporaryDir dir;
   if (!capture.exitCode) return QStringLiteral("the capture has no exit code: the run never ended");
@@ -49,12 +63,7 @@ QString replayDiffers(const cli::Capture& capture, const Launch& launch) {
     if (!input.open(QIODevice::WriteOnly) || input.write(*capture.input) != capture.input->size())
       return QStringLiteral("cannot write ") + input.fileName();
   }
-  process.setWorkingDirectory(dir.path());
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("LC_ALL", "C");
-  environment.insert("LANGUAGE", "");
-  environment.insert("XDG_RUNTIME_DIR", dir.path());
-  process.setProcessEnvironment(environment);
+  runIn(process, dir.path(), {{"LC_ALL", "C"}, {"LANGUAGE", ""}});
   const QStringList command = QStringList{launch.cli} + launch.programmer + capture.arguments;
   if (launch.launcher.isEmpty())
     process.start(command.front(), command.mid(1));
@@ -67,12 +76,15 @@ QString replayDiffers(const cli::Capture& capture, const Launch& launch) {
   if (process.exitCode() != *capture.exitCode)
     differences
         << QStringLiteral("exit %1, recorded %2").arg(process.exitCode()).arg(*capture.exitCode);
-  if (lines(QString::fromUtf8(out)) != lines(capture.output.join('\n')))
+  // A read to standard output leaves only the image there.
+  const bool imageOnOut = capture.file == QLatin1String("-") && !capture.readSha256.isEmpty();
+  if (!imageOnOut && lines(QString::fromUtf8(out)) != lines(capture.output.join('\n')))
     differences << QStringLiteral("output:\n%1\nrecorded:\n%2")
                        .arg(QString::fromUtf8(out), capture.output.join('\n'));
   if (!capture.readSha256.isEmpty()) {
     QFile saved(dir.filePath(capture.file));
-    const QByteArray bytes = saved.open(QIODevice::ReadOnly) ? saved.readAll() : QByteArray();
+    const QByteArray bytes =
+        imageOnOut ? out : (saved.open(QIODevice::ReadOnly) ? saved.readAll() : QByteArray());
     const QString digest =
         QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
     if (digest != capture.readSha256)

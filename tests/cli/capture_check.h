@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +18,16 @@ struct Launch {
   QStringList launcher;
   QStringList programmer;
 };
+
+// Readies a program to run in `folder`, with its locks there and `variables` added to the
+// environment.
+void runIn(QProcess& process, const QString& folder,
+           const QList<QPair<QString, QString>>& variables);
+
+// umockdev-run's command line up to the program's: the programmer as `device` describes it,
+// its hidraw node's ioctls from `ioctl` and its writes and reads from `script`.
+[[nodiscard]] QStringList umockdevRun(const QString& device, const QString& ioctl,
+                                      const QString& script);
 
 // Runs the capture's command in a folder of its own (holding the capture's image FILE) and
 // compares the exit code, standard output and a read's saved FILE with those it recorded.

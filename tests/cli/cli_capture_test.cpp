@@ -57,6 +57,12 @@ INSTANTIATE_TEST_SUITE_P(
     Runs, CaptureReplay,
     testing::Values(
         CaptureCase{"read", "sim:chip.bin", chip02, {}, {"-c", "24C02", "read", "out.bin"}, 0},
+        CaptureCase{"readToStandardOutput",
+                    "sim:chip.bin",
+                    chip02,
+                    {},
+                    {"-c", "24C02", "--format", "ihex", "read", "-"},
+                    0},
         CaptureCase{"smartWrite",
                     "sim:chip.bin",
                     chip02,
