@@ -75,17 +75,16 @@ int main(int argc, char* argv[]) {
   script.close();
 
   QProcess window;
-  window.setWorkingDirectory(dir.path());
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("QT_QPA_PLATFORM", "offscreen");
-  environment.insert("QT_LOGGING_RULES", "pelnovo.status.info=true");
-  environment.insert("XDG_RUNTIME_DIR", dir.path());
-  window.setProcessEnvironment(environment);
+  capturecheck::runIn(
+      window, dir.path(),
+      {{"QT_QPA_PLATFORM", "offscreen"}, {"QT_LOGGING_RULES", "pelnovo.status.info=true"}});
   // A group of its own, so that the window under umockdev-run ends with it.
   window.setChildProcessModifier([] { ::setpgid(0, 0); });
   window.setProcessChannelMode(QProcess::ForwardedOutputChannel);
-  window.start("umockdev-run", {"-d", arguments[0], "-i", "/dev/hidraw0=" + arguments[1], "-s",
-                                "/dev/hidraw0=" + script.fileName(), "--", arguments[3], "--read"});
+  const QStringList command =
+      capturecheck::umockdevRun(arguments[0], arguments[1], script.fileName()) +
+      QStringList{arguments[3], "--read"};
+  window.start(command.front(), command.mid(1));
   if (!window.waitForStarted()) return fail("umockdev-run did not start");
   const QStringList awaited{QString::fromUtf8("panel 3 Подключено"),
                             "panel 2 " + checksumText(chipPattern())};
