@@ -8,6 +8,7 @@
 #include "display_check.h"
 #include "link/hidapi_backend.h"
 #include "qt_user_dialogs.h"
+#include "read_on_start.h"
 #include "tform1.h"
 #include "window_language.h"
 
@@ -21,5 +22,8 @@ int main(int argc, char* argv[]) {
   TForm1 form(hid, dialogs);
   dialogs.setParentWindow(&form);
   form.show();
+  // --read: the chip is read as soon as a programmer is found, as at a bench where every
+  // session starts with a read.
+  if (QApplication::arguments().contains(QStringLiteral("--read"))) readOnceConnected(form);
   return application.exec();
 }

@@ -5,7 +5,15 @@
 #include "panel_status_bar.h"
 
 #include <QLabel>
+#include <QLoggingCategory>
 #include <numeric>
+
+namespace {
+// Off unless asked for (QT_LOGGING_RULES="pelnovo.status.info=true"): what the status bar
+// says, line by line on standard error, for a report from a bench where no one watches the
+// window.
+Q_LOGGING_CATEGORY(statusLog, "pelnovo.status", QtWarningMsg)
+}  // namespace
 
 PanelStatusBar::PanelStatusBar(QWidget* parent) : QStatusBar(parent) {
   setSizeGripEnabled(false);
@@ -38,7 +46,9 @@ void PanelStatusBar::setPanelAlignment(int panel, Qt::Alignment alignment) {
 }
 
 void PanelStatusBar::setPanelText(int panel, const QString& text) {
-  panels_.at(static_cast<std::size_t>(panel))->setText(text);
+  QLabel* label = panels_.at(static_cast<std::size_t>(panel));
+  if (label->text() != text) qCInfo(statusLog).noquote() << "panel" << panel << text;
+  label->setText(text);
 }
 
 QString PanelStatusBar::panelText(int panel) const {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <thread>
 
+#include "capture_run.h"
 #include "chip/report_protocol.h"
 #include "chip_names.h"
 #include "command_table.h"
@@ -26,6 +27,7 @@
 #include "output_check.h"
 #include "production.h"
 #include "programmers.h"
+#include "replay_rig.h"
 #include "result_output.h"
 #include "sim_rig.h"
 #include "terminal.h"
@@ -51,6 +53,9 @@ class Session {
  private:
   ExitCode fail(ExitCode code, const QString& message);
   ExitCode setUpBackend();
+  ExitCode setUpReplay();
+  ExitCode startCapture();
+  void finishCapture(ExitCode& code);
   ExitCode runOnProgrammers();
   void openAndRun(const std::vector<hidlink::HidDeviceInfo>& chosen);
   [[nodiscard]] JobOrder jobOrder() const;
@@ -63,6 +68,8 @@ class Session {
   Options options_;
   Console console_;
   std::unique_ptr<SimRig> rig_;
+  std::unique_ptr<ReplayRig> replay_;
+  std::unique_ptr<CaptureWriter> capture_;
   std::unique_ptr<Production> production_;
   std::unique_ptr<hidlink::HidBackend> hidapi_;
   hidlink::HidBackend* backend_ = nullptr;
@@ -79,7 +86,8 @@ ExitCode Session::fail(ExitCode code, const QString& message) {
 }
 
 ExitCode Session::run() {
-  ExitCode code = setUpBackend();
+  ExitCode code = startCapture();
+  if (code == ExitCode::success) code = setUpBackend();
   if (code == ExitCode::success && options_.command == Command::list) {
     const DeviceListing listing = listProgrammers(*backend_);
     if (!options_.json)
@@ -96,10 +104,40 @@ ExitCode Session::run() {
     code = runOnProgrammers();
   }
   if (options_.json) printJson(code);
+  finishCapture(code);
   return code;
 }
 
+ExitCode Session::startCapture() {
+  if (options_.traceFile.isEmpty()) return ExitCode::success;
+  auto started = cli::startCapture(options_);
+  if (const auto* error = std::get_if<QString>(&started)) return fail(ExitCode::fileError, *error);
+  capture_ = std::get<std::unique_ptr<CaptureWriter>>(std::move(started));
+  console_.copyOutput([this](const QString& line) { capture_->output(line); });
+  return ExitCode::success;
+}
+
+void Session::finishCapture(ExitCode& code) {
+  if (!capture_) return;
+  const bool read = options_.command == Command::read && code == ExitCode::success;
+  const QString digest =
+      read ? imageDigest(options_, outcomes_.front().result.chipBytes) : QString();
+  if (const auto error = capture_->finish(static_cast<int>(code), digest))
+    code = worst(code, fail(ExitCode::fileError, *error));
+}
+
+ExitCode Session::setUpReplay() {
+  auto loaded = ReplayRig::load(options_.programmers.front().mid(qsizetype(sizeof "replay:") - 1));
+  if (const auto* error = std::get_if<QString>(&loaded)) return fail(ExitCode::fileError, *error);
+  replay_ = std::get<std::unique_ptr<ReplayRig>>(std::move(loaded));
+  backend_ = &replay_->backend();
+  return ExitCode::success;
+}
+
 ExitCode Session::setUpBackend() {
+  if (!options_.programmers.isEmpty() &&
+      options_.programmers.front().startsWith(QLatin1String("replay:")))
+    return setUpReplay();
   if (options_.programmers.isEmpty()) {
     hidapi_ = std::make_unique<hidlink::HidapiBackend>();
     backend_ = hidapi_.get();
@@ -133,6 +171,7 @@ ExitCode Session::runOnProgrammers() {
     auto loaded = loadImageFile(options_.file, options_.format, capacity, chipName(*options_.chip));
     if (const auto* error = std::get_if<QString>(&loaded)) return fail(ExitCode::fileError, *error);
     file_ = std::get<formats::ImageData>(std::move(loaded));
+    if (capture_) captureInput(*capture_, options_);
     const bool writes = options_.command == Command::write || options_.command == Command::program;
     if (writes && !options_.quiet)
       if (const QString note = untouchedNote(*file_, capacity); !note.isEmpty())
@@ -191,10 +230,13 @@ void Session::openAndRun(const std::vector<hidlink::HidDeviceInfo>& chosen) {
       channels.push_back(nullptr);
       continue;
     }
+    std::unique_ptr<chip::ReportChannel> channel =
+        replay_ ? replay_->channel(info.path)
+                : std::make_unique<hidlink::HidReportChannel>(std::move(connection));
+    if (capture_) channel = capture_->record(info, std::move(channel));
     channels.push_back(std::make_unique<TracedChannel>(
-        std::make_unique<hidlink::HeldChannel>(
-            std::move(lock), std::make_unique<hidlink::HidReportChannel>(std::move(connection))),
-        outcome.name, trace));
+        std::make_unique<hidlink::HeldChannel>(std::move(lock), std::move(channel)), outcome.name,
+        trace));
   }
   const JobOrder order = jobOrder();
   if (Production::wanted(options_))
@@ -278,7 +320,11 @@ void Session::printJson(ExitCode code) {
     for (const auto& outcome : outcomes_) programmers.append(outcomeJson(outcome));
     json["programmers"] = programmers;
   }
-  print(stdout, QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Indented)).trimmed());
+  const QString document =
+      QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Indented)).trimmed();
+  print(stdout, document);
+  if (capture_)
+    for (const QString& line : document.split('\n')) capture_->output(line);
 }
 
 // A command line that runs nothing, as the one JSON document --json promises.

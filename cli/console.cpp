@@ -56,7 +56,10 @@ Console::Console(bool liveProgress) : live_(liveProgress) {}
 
 Console::~Console() { endProgress(); }
 
-void Console::out(const QString& line) { write(stdout, line); }
+void Console::out(const QString& line) {
+  write(stdout, line);
+  if (copy_) copy_(line);
+}
 void Console::err(const QString& line) { write(stderr, line); }
 
 void Console::write(std::FILE* stream, const QString& line) {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -26,6 +27,8 @@ class Console {
 
   void out(const QString& line);
   void err(const QString& line);
+  // Every line given to out() is also given to `copy` (a capture keeps what the run printed).
+  void copyOutput(std::function<void(const QString&)> copy) { copy_ = std::move(copy); }
 
   // A progress sink for one programmer's job.
   [[nodiscard]] ProgressSink& task();
@@ -43,6 +46,7 @@ class Console {
   bool drawn_ = false;
   std::chrono::steady_clock::time_point lastDraw_{};
   std::vector<std::unique_ptr<Task>> tasks_;
+  std::function<void(const QString&)> copy_;
 };
 
 }  // namespace cli

@@ -76,8 +76,9 @@ std::variant<formats::ImageData, QString> loadImageFile(const QString& path,
   return image;
 }
 
-std::optional<QString> saveImageFile(const QString& path, std::optional<formats::Format> format,
-                                     std::span<const std::uint8_t> bytes) {
+std::variant<QByteArray, QString> imageFileBytes(const QString& path,
+                                                 std::optional<formats::Format> format,
+                                                 std::span<const std::uint8_t> bytes) {
   formats::ImageData image;
   image.segments.push_back({0, {bytes.begin(), bytes.end()}});
   const auto written = formats::serialiseImage(formatFor(path, format), image,
@@ -86,7 +87,14 @@ std::optional<QString> saveImageFile(const QString& path, std::optional<formats:
     return QCoreApplication::translate("pelnovo-cli", "%1: %2")
         .arg(path, QString::fromStdString(error->reason));
   const std::string& text = std::get<std::string>(written);
-  return writeOutputFile(path, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+  return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::optional<QString> saveImageFile(const QString& path, std::optional<formats::Format> format,
+                                     std::span<const std::uint8_t> bytes) {
+  auto content = imageFileBytes(path, format, bytes);
+  if (const auto* error = std::get_if<QString>(&content)) return *error;
+  return writeOutputFile(path, std::get<QByteArray>(content));
 }
 
 }  // namespace cli

@@ -20,6 +20,11 @@ namespace cli {
     const QString& path, std::optional<formats::Format> format, std::size_t capacity,
     const QString& chipName);
 
+// The chip's bytes as saveImageFile() writes them, or why they cannot be written.
+[[nodiscard]] std::variant<QByteArray, QString> imageFileBytes(
+    const QString& path, std::optional<formats::Format> format,
+    std::span<const std::uint8_t> bytes);
+
 // Saves the chip's bytes atomically ("-": standard output); the reason on failure.
 [[nodiscard]] std::optional<QString> saveImageFile(const QString& path,
                                                    std::optional<formats::Format> format,

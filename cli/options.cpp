@@ -12,6 +12,7 @@
 #include "chip_names.h"
 #include "command_table.h"
 #include "production_options.h"
+#include "trace_option.h"
 
 namespace cli {
 
@@ -51,7 +52,8 @@ void addOptions(QCommandLineParser& parser) {
       {"all", QCoreApplication::translate("pelnovo-cli", "Every programmer present.")},
       {"programmer",
        QCoreApplication::translate("pelnovo-cli",
-                                   "A virtual programmer: sim:FILE[,OPTION...] (repeatable)."),
+                                   "A virtual programmer: sim:FILE[,OPTION...] (repeatable), or "
+                                   "replay:FILE answering from a capture."),
        QCoreApplication::translate("pelnovo-cli", "sim:FILE")},
       {"format",
        QCoreApplication::translate("pelnovo-cli",
@@ -61,8 +63,10 @@ void addOptions(QCommandLineParser& parser) {
                    "pelnovo-cli", "Write or erase every page, not only the pages that differ.")},
       {"no-verify", QCoreApplication::translate(
                         "pelnovo-cli", "Do not read written pages back (erase: no blank check).")},
-      {"trace", QCoreApplication::translate("pelnovo-cli",
-                                            "Every report sent and received, on standard error.")},
+      {"trace", QCoreApplication::translate(
+                    "pelnovo-cli",
+                    "Every report sent and received, on standard error; --trace=FILE writes "
+                    "them to FILE as a capture that --programmer replay:FILE answers from.")},
       {{"q", "quiet"}, QCoreApplication::translate("pelnovo-cli", "Only errors.")},
       {"json", QCoreApplication::translate("pelnovo-cli", "One JSON document on standard output.")},
       {"version", QCoreApplication::translate(
@@ -165,9 +169,17 @@ std::optional<QString> readRest(const QCommandLineParser& parser, Options& optio
           .arg(parser.value("format"));
   }
   for (const QString& programmer : options.programmers)
-    if (!programmer.startsWith(QLatin1String("sim:")))
-      return QCoreApplication::translate("pelnovo-cli", "Unknown programmer: %1 (only sim:FILE)")
+    if (!programmer.startsWith(QLatin1String("sim:")) &&
+        !programmer.startsWith(QLatin1String("replay:")))
+      return QCoreApplication::translate("pelnovo-cli",
+                                         "Unknown programmer: %1 (sim:FILE or replay:FILE)")
           .arg(programmer);
+  const bool replays = std::ranges::any_of(
+      options.programmers, [](const QString& p) { return p.startsWith(QLatin1String("replay:")); });
+  if (replays && options.programmers.size() > 1)
+    return QCoreApplication::translate("pelnovo-cli",
+                                       "replay:FILE stands alone: one capture holds every "
+                                       "programmer of its run.");
   return std::nullopt;
 }
 
@@ -175,7 +187,9 @@ std::optional<QString> readRest(const QCommandLineParser& parser, Options& optio
 
 bool needsChip(Command command) { return commandRow(command).needsChip; }
 
-ParsedCommandLine parseCommandLine(const QStringList& arguments) {
+ParsedCommandLine parseCommandLine(const QStringList& givenArguments) {
+  const TraceFileArgument traceFile = takeTraceFile(givenArguments);
+  const QStringList& arguments = traceFile.rest;
   QCommandLineParser parser;
   parser.setApplicationDescription(description());
   const QCommandLineOption help = parser.addHelpOption();
@@ -193,7 +207,10 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
             QCoreApplication::applicationName() + ' ' + QCoreApplication::applicationVersion(),
             false};
   }
+  if (traceFile.error) return usageError(*traceFile.error, json);
   Options options;
+  options.traceFile = traceFile.file;
+  options.arguments = givenArguments.mid(1);
   for (const auto& step :
        {readCommand(parser.positionalArguments(), options), readSingleValues(parser),
         readChip(parser, options), readWriteOptions(parser, options), readRest(parser, options),

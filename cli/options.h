@@ -25,11 +25,13 @@ struct Options {
   bool a1 = false;
   QStringList devices;      // paths or serial numbers
   bool all = false;         // every programmer present
-  QStringList programmers;  // "sim:FILE[,...]" specifications
+  QStringList programmers;  // "sim:FILE[,...]" specifications, or one "replay:FILE"
   std::optional<formats::Format> format;
   bool full = false;
   bool verify = true;
   bool trace = false;
+  QString traceFile;      // --trace=FILE: a capture written there
+  QStringList arguments;  // the command line as given, without the program's name
   bool quiet = false;
   bool json = false;
   // Production: the number stamped into each chip, the loop over chips, the log.

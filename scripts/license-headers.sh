@@ -28,6 +28,7 @@ main() {
     LICENSE | LICENSES/* | .reuse/*) ;;
     # .reuse/dep5 covers these.
     data/icons/* | docs/*.png | fuzz/corpus/* | tests/data/* | *.ts) ;;
+    tests/captures/* | tests/hardware/*.umockdev | tests/hardware/*.ioctl) ;;
     NEWS | data/deb/changelog | data/deb/copyright) ;;
     *.metainfo.xml) metadata+=("$file") ;;
     *.cpp | *.h | *.c) c+=("$file") ;;

@@ -223,10 +223,6 @@
         <translation>Все подключённые программаторы.</translation>
     </message>
     <message>
-        <source>A virtual programmer: sim:FILE[,OPTION...] (repeatable).</source>
-        <translation>Виртуальный программатор: sim:FILE[,OPTION...] (можно повторять).</translation>
-    </message>
-    <message>
         <source>sim:FILE</source>
         <translation>sim:FILE</translation>
     </message>
@@ -245,10 +241,6 @@
     <message>
         <source>Do not read written pages back (erase: no blank check).</source>
         <translation>Не перечитывать записанные страницы (стирание: без проверки на чистоту).</translation>
-    </message>
-    <message>
-        <source>Every report sent and received, on standard error.</source>
-        <translation>Каждый отправленный и полученный отчёт, в стандартный поток ошибок.</translation>
     </message>
     <message>
         <source>Only errors.</source>
@@ -777,6 +769,62 @@ Exit codes: 0 success; 1 chip differs, not blank or checksums differ; 2 usage er
     <message>
         <source>the chip refused the writes: every written page still holds its old bytes (is its write-protect pin high?)</source>
         <translation>микросхема не приняла запись: каждая записанная страница хранит прежние байты (не подан ли высокий уровень на вывод защиты от записи WP?)</translation>
+    </message>
+    <message>
+        <source>capture line %1: %2</source>
+        <translation>запись обмена, строка %1: %2</translation>
+    </message>
+    <message>
+        <source>not a pelnovo-cli capture</source>
+        <translation>это не запись обмена pelnovo-cli</translation>
+    </message>
+    <message>
+        <source>capture format %1; this program reads format %2</source>
+        <translation>формат записи обмена %1; эта программа читает формат %2</translation>
+    </message>
+    <message>
+        <source>bad %1</source>
+        <translation>неверное поле %1</translation>
+    </message>
+    <message>
+        <source>not an exchange</source>
+        <translation>это не обмен</translation>
+    </message>
+    <message>
+        <source>bad report</source>
+        <translation>неверный отчёт</translation>
+    </message>
+    <message>
+        <source>A virtual programmer: sim:FILE[,OPTION...] (repeatable), or replay:FILE answering from a capture.</source>
+        <translation>Виртуальный программатор: sim:FILE[,OPTION...] (можно повторять) или replay:FILE, отвечающий по записи обмена.</translation>
+    </message>
+    <message>
+        <source>Every report sent and received, on standard error; --trace=FILE writes them to FILE as a capture that --programmer replay:FILE answers from.</source>
+        <translation>Каждый отправленный и полученный отчёт, в стандартный поток ошибок; --trace=FILE пишет их в FILE как запись обмена, по которой отвечает --programmer replay:FILE.</translation>
+    </message>
+    <message>
+        <source>Unknown programmer: %1 (sim:FILE or replay:FILE)</source>
+        <translation>Неизвестный программатор: %1 (sim:FILE или replay:FILE)</translation>
+    </message>
+    <message>
+        <source>replay:FILE stands alone: one capture holds every programmer of its run.</source>
+        <translation>replay:FILE указывается один: в записи обмена есть все программаторы её запуска.</translation>
+    </message>
+    <message>
+        <source>the capture ends before this exchange</source>
+        <translation>запись обмена кончается раньше этого обмена</translation>
+    </message>
+    <message>
+        <source>the request differs from the capture at byte %1: %2 sent, %3 recorded</source>
+        <translation>запрос отличается от записи обмена в байте %1: отправлено %2, записано %3</translation>
+    </message>
+    <message>
+        <source>--trace=FILE is given more than once.</source>
+        <translation>--trace=FILE указан больше одного раза.</translation>
+    </message>
+    <message>
+        <source>--trace=FILE needs a file name; plain --trace writes to standard error.</source>
+        <translation>--trace=FILE требует имени файла; просто --trace пишет в стандартный поток ошибок.</translation>
     </message>
 </context>
 </TS>

@@ -21,6 +21,7 @@
 #include "app/tform1.h"
 #include "app/ui_texts.h"
 #include "chip/chip_catalogue.h"
+#include "cli/capture_format.h"
 #include "cli/programmers.h"
 #include "hardware/emulated_hid.h"
 #include "link/hid_device_controller.h"
@@ -321,6 +322,79 @@ TEST_F(RealLink, CommandLineListsTwoProgrammersAndRunsOnBothWithAll) {
   EXPECT_EQ(first.bytes(), std::vector<std::uint8_t>(256, 0xFF));
   EXPECT_EQ(second.bytes(), std::vector<std::uint8_t>(256, 0xFF));
 }
+
+// --- captures -------------------------------------------------------------------------------
+
+struct CaptureCase {
+  const char* name;
+  QStringList command;
+  std::optional<sim::Fault> fault;  // on the emulated programmer
+  const char* simFault;             // the same on the virtual one
+  int exitCode;
+  friend void PrintTo(const CaptureCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class CaptureOnRealLink : public RealLink, public testing::WithParamInterface<CaptureCase> {
+ protected:
+  [[nodiscard]] cli::Capture captureIn(const char* name) const {
+    QFile in(file(name));
+    EXPECT_TRUE(in.open(QIODevice::ReadOnly)) << name;
+    auto parsed = cli::parseCapture(in.readAll());
+    if (const auto* error = std::get_if<QString>(&parsed)) ADD_FAILURE() << error->toStdString();
+    return std::get_if<cli::Capture>(&parsed) != nullptr ? std::get<cli::Capture>(parsed)
+                                                         : cli::Capture{};
+  }
+};
+
+TEST_P(CaptureOnRealLink, ReplaysToTheSameResultAsTheSameRunOnTheVirtualProgrammer) {
+  const CaptureCase& c = GetParam();
+  const auto contents = pattern(256, 3);
+  writeFile("image.bin", pattern(256, 9));
+  Bench bench(c02, contents);
+  if (c.fault) bench.programmer->addFault(*c.fault);
+  plug(bench);
+  const Run emulated = cli(QStringList{"--trace=emulated.capture"} + c.command);
+  ASSERT_EQ(emulated.exitCode, c.exitCode) << emulated.err.toStdString();
+
+  writeFile("chip.bin", contents);
+  const QString sim = QStringLiteral("sim:chip.bin") + c.simFault;
+  const Run onSim = cli(QStringList{"--programmer", sim, "--trace=sim.capture"} + c.command);
+  EXPECT_EQ(onSim.exitCode, emulated.exitCode) << onSim.err.toStdString();
+  EXPECT_EQ(onSim.out, emulated.out);
+
+  for (const char* capture : {"emulated.capture", "sim.capture"}) {
+    const Run replayed =
+        cli(QStringList{"--programmer", QStringLiteral("replay:") + capture} + c.command);
+    EXPECT_EQ(replayed.exitCode, emulated.exitCode) << capture << replayed.err.toStdString();
+    EXPECT_EQ(replayed.out, emulated.out) << capture;
+  }
+  // Request for request and answer for answer, the two captures are one session.
+  const cli::Capture fromEmulated = captureIn("emulated.capture");
+  const cli::Capture fromSim = captureIn("sim.capture");
+  ASSERT_EQ(fromEmulated.exchanges.size(), fromSim.exchanges.size());
+  for (std::size_t i = 0; i < fromSim.exchanges.size(); ++i) {
+    EXPECT_EQ(fromEmulated.exchanges[i].request, fromSim.exchanges[i].request) << i;
+    EXPECT_EQ(fromEmulated.exchanges[i].answer, fromSim.exchanges[i].answer) << i;
+  }
+  EXPECT_EQ(fromEmulated.programmers.front().path, "/dev/hidraw0");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, CaptureOnRealLink,
+    testing::Values(CaptureCase{"read", {"-c", "24C02", "read", "out.bin"}, {}, "", 0},
+                    CaptureCase{"write", {"-c", "24C02", "write", "image.bin"}, {}, "", 0},
+                    CaptureCase{"verify", {"-c", "24C02", "verify", "image.bin"}, {}, "", 1},
+                    CaptureCase{"pageNotConfirmed",
+                                {"-c", "24C02", "write", "image.bin"},
+                                sim::Fault{sim::FaultKind::WrongMarkers, 8},
+                                ",bad-markers@8",
+                                5},
+                    CaptureCase{"writeProtected",
+                                {"-c", "24C02", "write", "image.bin"},
+                                sim::Fault{sim::FaultKind::WriteProtected, {}},
+                                ",write-protect",
+                                1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // --- access rights ---------------------------------------------------------------------
 

@@ -23,6 +23,7 @@ declare -A russian=(
   [ACCESS TO THE PROGRAMMER]="ДОСТУП К ПРОГРАММАТОРУ"
   [IMAGE FILES]="ФАЙЛЫ ОБРАЗОВ"
   [ENVIRONMENT]="ОКРУЖЕНИЕ"
+  [CAPTURES]="ЗАПИСИ ОБМЕНА"
   [FILES]="ФАЙЛЫ"
   [EXIT STATUS]="КОД ВЫХОДА"
   [EXAMPLES]="ПРИМЕРЫ"

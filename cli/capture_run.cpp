@@ -1,0 +1,34 @@
+#include "capture_run.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QFileInfo>
+
+#include "file_messages.h"
+#include "image_files.h"
+
+namespace cli {
+
+std::variant<std::unique_ptr<CaptureWriter>, QString> startCapture(const Options& options) {
+  Capture header;
+  header.program =
+      QCoreApplication::applicationName() + ' ' + QCoreApplication::applicationVersion();
+  header.arguments = replayArguments(options.arguments, options.file);
+  if (!options.file.isEmpty()) header.file = QFileInfo(options.file).fileName();
+  return CaptureWriter::start(options.traceFile, std::move(header));
+}
+
+void captureInput(CaptureWriter& capture, const Options& options) {
+  if (options.file.isEmpty() || options.file == QLatin1String("-")) return;
+  auto bytes = readInputFile(options.file);
+  if (auto* read = std::get_if<QByteArray>(&bytes)) capture.setInput(std::move(*read));
+}
+
+QString imageDigest(const Options& options, std::span<const std::uint8_t> chip) {
+  const auto saved = imageFileBytes(options.file, options.format, chip);
+  const auto* bytes = std::get_if<QByteArray>(&saved);
+  if (!bytes) return {};
+  return QString::fromLatin1(QCryptographicHash::hash(*bytes, QCryptographicHash::Sha256).toHex());
+}
+
+}  // namespace cli

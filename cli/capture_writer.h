@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <variant>
+
+#include "capture_format.h"
+#include "chip/report_channel.h"
+
+namespace cli {
+
+// Writes a capture while the run goes on (a run that dies still leaves what it sent) and, at
+// its end, the whole file again with the run's result in the header.
+class CaptureWriter {
+ public:
+  // `header`: the program, the arguments and the input; programmers come as they open.
+  [[nodiscard]] static std::variant<std::unique_ptr<CaptureWriter>, QString> start(
+      const QString& path, Capture header);
+  ~CaptureWriter();
+  CaptureWriter(const CaptureWriter&) = delete;
+  CaptureWriter& operator=(const CaptureWriter&) = delete;
+
+  // A channel that records every exchange of `inner` as programmer `info`'s. Programmers'
+  // threads may use their channels at once.
+  [[nodiscard]] std::unique_ptr<chip::ReportChannel> record(
+      const hidlink::HidDeviceInfo& info, std::unique_ptr<chip::ReportChannel> inner);
+  // The image file the run was given.
+  void setInput(QByteArray bytes);
+  // A line the run wrote to standard output.
+  void output(const QString& line);
+  // The file's reason on failure.
+  [[nodiscard]] std::optional<QString> finish(int exitCode, const QString& readSha256);
+
+  void exchanged(int programmer, char direction, const chip::ProgrammerReport& report,
+                 bool answered);
+
+ private:
+  CaptureWriter(QString path, Capture header);
+  void append(const QByteArray& text);
+
+  QString path_;
+  Capture header_;
+  QByteArray body_;
+  std::FILE* file_ = nullptr;
+  std::mutex mutex_;
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
+// The arguments a replay of this run takes: --trace and --programmer left out (the replay
+// names its own), and the FILE argument by its name alone, so that a replay stays in its own
+// folder.
+[[nodiscard]] QStringList replayArguments(const QStringList& arguments, const QString& file);
+
+}  // namespace cli
