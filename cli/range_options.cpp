@@ -4,7 +4,7 @@
 
 #include "chip_names.h"
 #include "command_table.h"
-#include "serial_numbers.h"
+#include "production_options.h"
 #include "settled_reads.h"
 
 namespace cli {
@@ -13,15 +13,13 @@ namespace {
 
 QString hex(std::uint64_t value) { return "0x" + QString::number(value, 16).toUpper(); }
 
+// The option's number, none when it is not given; `error` says when it is no number.
 std::optional<std::uint64_t> numberOf(const QCommandLineParser& parser, const QString& name,
                                       QString& error) {
-  if (!parser.isSet(name)) return std::nullopt;
-  const auto number = parseNumber(parser.value(name));
-  if (!number)
-    error =
-        QCoreApplication::translate("pelnovo-cli", "--%1 takes a number (decimal or 0x hex): %2")
-            .arg(name, parser.value(name));
-  return number;
+  std::uint64_t value = 0;
+  if (const auto problem = readCount(parser, name, value)) error = *problem;
+  if (!parser.isSet(name) || !error.isEmpty()) return std::nullopt;
+  return value;
 }
 
 bool takesRange(Command command) {
