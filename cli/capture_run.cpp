@@ -25,7 +25,7 @@ void captureInput(CaptureWriter& capture, const Options& options) {
 }
 
 QString imageDigest(const Options& options, std::span<const std::uint8_t> chip) {
-  const auto saved = imageFileBytes(options.file, options.format, chip);
+  const auto saved = imageFileBytes(options.file, options.format, chip, options.offset);
   const auto* bytes = std::get_if<QByteArray>(&saved);
   if (!bytes) return {};
   return QString::fromLatin1(QCryptographicHash::hash(*bytes, QCryptographicHash::Sha256).toHex());

@@ -12,6 +12,7 @@
 #include "chip/hex_text.h"
 #include "chip/report_protocol.h"
 #include "confirmed_reads.h"
+#include "settled_reads.h"
 
 namespace cli {
 
@@ -52,13 +53,27 @@ std::size_t capacityOf(const JobOrder& order) {
   return static_cast<std::size_t>(order.type->capacity);
 }
 
+// The blocks that hold any byte of [first, end).
+std::vector<std::size_t> blocksBetween(std::size_t first, std::size_t end) {
+  std::vector<std::size_t> blocks;
+  for (std::size_t block = first / chip::blockBytes; block * chip::blockBytes < end; ++block)
+    blocks.push_back(block);
+  return blocks;
+}
+
+// The range asked for, and nothing else, ends up in chipBytes.
 JobResult readJob(TracedChannel& channel, const JobOrder& order, ProgressSink& progress) {
   JobResult result;
-  const chip::ChipTarget target = targetOf(order);
-  result.chipBytes.assign(capacityOf(order), chip::clearedByte);
-  (void)readInto(QCoreApplication::translate("pelnovo-cli", "read"), channel, target,
-                 chip::allIndices(chip::blockCount(target)), result.chipBytes, order, progress,
-                 result);
+  const std::size_t end = order.length ? order.offset + *order.length : capacityOf(order);
+  const std::vector<std::size_t> blocks = blocksBetween(order.offset, end);
+  std::vector<std::uint8_t> chipBytes(capacityOf(order), chip::clearedByte);
+  const bool complete = order.passes > 1
+                            ? readSettled(channel, order, blocks, chipBytes, progress, result)
+                            : readInto(QString::fromLatin1(phases::read), channel, targetOf(order),
+                                       blocks, chipBytes, order, progress, result);
+  result.chipBytes.assign(chipBytes.begin() + static_cast<std::ptrdiff_t>(order.offset),
+                          chipBytes.begin() + static_cast<std::ptrdiff_t>(end));
+  if (complete) result.bytesRead = end - order.offset;
   return result;
 }
 
@@ -73,8 +88,8 @@ JobResult verifyJob(TracedChannel& channel, const JobOrder& order, ProgressSink&
       blocks.push_back(block);
   }
   std::vector<std::uint8_t> chipBytes(capacityOf(order), chip::clearedByte);
-  if (!readConfirmed(QCoreApplication::translate("pelnovo-cli", "verify"), channel, order, blocks,
-                     wanted.bytes, wanted.held, chipBytes, progress, result))
+  if (!readConfirmed(QString::fromLatin1(phases::verify), channel, order, blocks, wanted.bytes,
+                     wanted.held, chipBytes, progress, result))
     return result;
   for (std::size_t address = 0; address < chipBytes.size(); ++address)
     if (wanted.held[address] && chipBytes[address] != wanted.bytes[address])
@@ -85,8 +100,8 @@ JobResult verifyJob(TracedChannel& channel, const JobOrder& order, ProgressSink&
 
 JobResult blankJob(TracedChannel& channel, const JobOrder& order, ProgressSink& progress) {
   JobResult result;
-  const QString what = QCoreApplication::translate("pelnovo-cli", "blank check");
-  progress.begin(what, 0);
+  const QString what = QCoreApplication::translate("pelnovo-cli", phases::blankCheck);
+  progress.begin(QString::fromLatin1(phases::blankCheck), 0);
   const auto answer =
       chip::blankCheck(channel, chip::blankCheckCode(order.type->family), order.deviceSelect,
                        order.type->capacity, order.timeouts.wholeChip);
@@ -109,8 +124,8 @@ std::uint32_t fileChecksum(const JobOrder& order) {
 
 JobResult checksumJob(TracedChannel& channel, const JobOrder& order, ProgressSink& progress) {
   JobResult result;
-  const QString what = QCoreApplication::translate("pelnovo-cli", "checksum");
-  progress.begin(what, 0);
+  const QString what = QCoreApplication::translate("pelnovo-cli", phases::checksum);
+  progress.begin(QString::fromLatin1(phases::checksum), 0);
   const auto answer =
       chip::chipChecksum(channel, chip::checksumCode(order.type->family), order.deviceSelect,
                          order.type->capacity, order.timeouts.wholeChip);
@@ -122,7 +137,7 @@ JobResult checksumJob(TracedChannel& channel, const JobOrder& order, ProgressSin
   // People compare content by CRC-32 and SHA-256 too; the programmer's sum cannot give them.
   const chip::ChipTarget target = targetOf(order);
   result.chipBytes.assign(capacityOf(order), chip::clearedByte);
-  if (!readInto(QCoreApplication::translate("pelnovo-cli", "read"), channel, target,
+  if (!readInto(QString::fromLatin1(phases::read), channel, target,
                 chip::allIndices(chip::blockCount(target)), result.chipBytes, order, progress,
                 result))
     return result;

@@ -33,6 +33,9 @@ struct JobOrder {
   bool verifyAll = true;  // read back every page the file touches, not only those written
   bool dryRun = false;    // read and plan, send no write
   chip::AnswerTimeouts timeouts;
+  std::size_t offset = 0;               // read: the range read, from here
+  std::optional<std::size_t> length{};  // none: to the end of the chip
+  std::size_t passes = 1;               // read: reads in a row of each block that must agree
 };
 
 struct Difference {
@@ -54,6 +57,8 @@ struct JobResult {
   std::size_t pagesChecked = 0;   // pages not written, read back and found holding the file
   std::size_t pagesRepaired = 0;  // of those, pages a read had shown equal: written after all
   std::size_t blocksReread = 0;   // reads spent confirming a block that looked different
+  // read in passes: the addresses whose byte changed between two reads
+  std::optional<std::vector<std::size_t>> changedAddresses;
   std::vector<std::size_t> pagesPlanned;  // dry run: the pages a write would send
   bool refused = false;                   // every written page still holds its old bytes
   std::vector<std::uint8_t> content;      // the pages the file touches as read back, ascending
@@ -67,10 +72,21 @@ struct JobResult {
   std::chrono::duration<double> elapsed{0};
 };
 
+// The phases a job goes through, as programs that wrap this one see them; people see them
+// translated in the "pelnovo-cli" context.
+namespace phases {
+inline constexpr const char* read = QT_TRANSLATE_NOOP("pelnovo-cli", "read");
+inline constexpr const char* write = QT_TRANSLATE_NOOP("pelnovo-cli", "write");
+inline constexpr const char* verify = QT_TRANSLATE_NOOP("pelnovo-cli", "verify");
+inline constexpr const char* blankCheck = QT_TRANSLATE_NOOP("pelnovo-cli", "blank check");
+inline constexpr const char* checksum = QT_TRANSLATE_NOOP("pelnovo-cli", "checksum");
+}  // namespace phases
+
 // Where a job tells how far it has come; called on the job's own thread.
 class ProgressSink {
  public:
   virtual ~ProgressSink() = default;
+  // `phase`: one of phases::, untranslated.
   virtual void begin(const QString& phase, std::size_t totalBytes) = 0;
   virtual void advance(std::size_t bytes) = 0;
 };
@@ -97,8 +113,8 @@ struct Overlay {
 // The 32-byte blocks that cover the given pages, ascending, each once.
 [[nodiscard]] std::vector<std::size_t> blocksCovering(const std::vector<std::size_t>& pages,
                                                       std::size_t pageBytes);
-// Reads the blocks into `image` at their addresses, telling progress under `phase`; false
-// (with result.error and code set) when an exchange failed.
+// Reads the blocks into `image` at their addresses, telling progress under `phase` (one of
+// phases::); false (with result.error and code set) when an exchange failed.
 [[nodiscard]] bool readInto(const QString& phase, TracedChannel& channel,
                             const chip::ChipTarget& target, const std::vector<std::size_t>& blocks,
                             std::vector<std::uint8_t>& image, const JobOrder& order,

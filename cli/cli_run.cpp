@@ -21,6 +21,7 @@
 #include "doctor.h"
 #include "file_messages.h"
 #include "image_files.h"
+#include "image_placement.h"
 #include "link/held_channel.h"
 #include "link/hid_report_channel.h"
 #include "link/hidapi_backend.h"
@@ -37,8 +38,10 @@ namespace cli {
 namespace {
 
 void print(std::FILE* stream, const QString& text) {
+  std::fflush(stream == stdout ? stderr : stdout);
   const QByteArray bytes = (text + '\n').toLocal8Bit();
   std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+  std::fflush(stream);
 }
 
 // One run of a parsed command line.
@@ -46,7 +49,10 @@ class Session {
  public:
   explicit Session(Options options)
       : options_(std::move(options)),
-        console_(errorStreamIsTerminal() && !options_.quiet && !options_.json) {}
+        console_(errorStreamIsTerminal() && !options_.quiet && !options_.json &&
+                 !options_.progressJson) {
+    if (options_.progressJson) console_.tellProgressAsJson();
+  }
 
   ExitCode run();
 
@@ -168,7 +174,9 @@ ExitCode Session::runOnProgrammers() {
         ExitCode::fileError,
         QCoreApplication::translate("pelnovo-cli", "%1: not a regular file").arg(options_.file));
   if (!options_.file.isEmpty() && options_.command != Command::read) {
-    auto loaded = loadImageFile(options_.file, options_.format, capacity, chipName(*options_.chip));
+    if (const auto refusal = placementProblem(options_)) return fail(ExitCode::usage, *refusal);
+    auto loaded = loadImageFile(options_.file, options_.format, capacity, chipName(*options_.chip),
+                                placementOf(options_));
     if (const auto* error = std::get_if<QString>(&loaded)) return fail(ExitCode::fileError, *error);
     file_ = std::get<formats::ImageData>(std::move(loaded));
     if (capture_) captureInput(*capture_, options_);
@@ -204,7 +212,10 @@ JobOrder Session::jobOrder() const {
           .verify = options_.verify,
           .verifyAll = options_.verifyAll,
           .dryRun = options_.dryRun,
-          .timeouts = {}};
+          .timeouts = {},
+          .offset = options_.offset,
+          .length = options_.length,
+          .passes = options_.passes};
 }
 
 // Opens every programmer here, one after another, then runs the job on each in a thread of
@@ -244,7 +255,7 @@ void Session::openAndRun(const std::vector<hidlink::HidDeviceInfo>& chosen) {
   std::vector<std::thread> threads;
   for (std::size_t i = 0; i < channels.size(); ++i) {
     if (!channels[i]) continue;
-    ProgressSink& progress = console_.task();
+    ProgressSink& progress = console_.task(outcomes_[i].name);
     threads.emplace_back([this, &channels, &order, &progress, i] {
       ProgrammerOutcome& outcome = outcomes_[i];
       outcome.result = production_ ? runCaught(*channels[i],
@@ -262,7 +273,8 @@ void Session::openAndRun(const std::vector<hidlink::HidDeviceInfo>& chosen) {
 void Session::saveReadImage() {
   JobResult& result = outcomes_.front().result;
   if (result.code != ExitCode::success) return;
-  if (const auto error = saveImageFile(options_.file, options_.format, result.chipBytes)) {
+  if (const auto error =
+          saveImageFile(options_.file, options_.format, result.chipBytes, options_.offset)) {
     result.code = ExitCode::fileError;
     result.error = *error;
   }
@@ -287,6 +299,8 @@ void Session::report() {
     const JobResult& result = outcome.result;
     if (!result.error.isEmpty())
       console_.err(QStringLiteral("pelnovo-cli: ") + outcome.name + ": " + result.error);
+    if (const QString changed = changedLine(result); !changed.isEmpty() && !options_.quiet)
+      console_.err(prefixed(outcome, changed));
     if (options_.json || options_.command == Command::program) continue;
     // Quiet keeps the answer to a question (the checksum asked for), not the chatter.
     if (options_.quiet && options_.command != Command::checksum) continue;

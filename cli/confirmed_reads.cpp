@@ -24,31 +24,17 @@ bool blockDiffers(std::size_t block, std::span<const std::uint8_t> image,
   return false;
 }
 
-bool readOnce(TracedChannel& channel, const JobOrder& order, std::size_t block, Block& bytes,
-              JobResult& result) {
-  const auto transfer =
-      chip::readBlocks(channel, targetOf(order), std::vector<std::size_t>{block},
-                       order.timeouts.page, [&](std::size_t, std::span<const std::uint8_t> answer) {
-                         bytes.assign(answer.begin(), answer.end());
-                         return true;
-                       });
-  if (transfer.failure)
-    failTransfer(*transfer.failure, channel, QCoreApplication::translate("pelnovo-cli", "read"),
-                 result);
-  return transfer.complete();
-}
-
 // The block's content as two reads agree on it, the first read given.
 bool settleBlock(TracedChannel& channel, const JobOrder& order, std::size_t block,
                  std::vector<std::uint8_t>& image, JobResult& result) {
   const auto place = image.begin() + static_cast<std::ptrdiff_t>(block * chip::blockBytes);
   const Block first(place, place + chip::blockBytes);
   Block second;
-  if (!readOnce(channel, order, block, second, result)) return false;
+  if (!readBlockOnce(channel, order, block, second, result)) return false;
   ++result.blocksReread;
   if (second == first) return true;
   Block third;
-  if (!readOnce(channel, order, block, third, result)) return false;
+  if (!readBlockOnce(channel, order, block, third, result)) return false;
   ++result.blocksReread;
   if (third != first && third != second) {
     result.code = ExitCode::deviceError;
@@ -62,6 +48,20 @@ bool settleBlock(TracedChannel& channel, const JobOrder& order, std::size_t bloc
 }
 
 }  // namespace
+
+bool readBlockOnce(TracedChannel& channel, const JobOrder& order, std::size_t block, Block& bytes,
+                   JobResult& result) {
+  const auto transfer =
+      chip::readBlocks(channel, targetOf(order), std::vector<std::size_t>{block},
+                       order.timeouts.page, [&](std::size_t, std::span<const std::uint8_t> answer) {
+                         bytes.assign(answer.begin(), answer.end());
+                         return true;
+                       });
+  if (transfer.failure)
+    failTransfer(*transfer.failure, channel, QCoreApplication::translate("pelnovo-cli", "read"),
+                 result);
+  return transfer.complete();
+}
 
 bool readConfirmed(const QString& phase, TracedChannel& channel, const JobOrder& order,
                    const std::vector<std::size_t>& blocks, std::span<const std::uint8_t> expected,

@@ -16,6 +16,11 @@
 // expect is read again, and only content that two reads agree on is trusted.
 namespace cli {
 
+// One read of one block into `bytes`; false, with result's code and error set, when the
+// exchange failed.
+[[nodiscard]] bool readBlockOnce(TracedChannel& channel, const JobOrder& order, std::size_t block,
+                                 std::vector<std::uint8_t>& bytes, JobResult& result);
+
 // Reads `blocks` into `image`. Each block where `image` then differs from `expected` in a byte
 // marked in `judged` is read a second time, and a third when the two disagree; the content two
 // reads agree on stands.

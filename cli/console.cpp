@@ -5,6 +5,8 @@
 #include "console.h"
 
 #include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <cstdio>
 
 namespace cli {
@@ -22,7 +24,8 @@ QString kib(std::size_t bytes) {
 
 class Console::Task : public ProgressSink {
  public:
-  explicit Task(Console& console) : console_(console) {}
+  Task(Console& console, QString programmer)
+      : programmer_(std::move(programmer)), console_(console) {}
 
   void begin(const QString& phase, std::size_t totalBytes) override {
     {
@@ -32,6 +35,7 @@ class Console::Task : public ProgressSink {
       done_ = 0;
       started_ = std::chrono::steady_clock::now();
     }
+    console_.tellJson(*this, true);
     console_.progressChanged(true);
   }
 
@@ -40,13 +44,16 @@ class Console::Task : public ProgressSink {
       const std::scoped_lock lock(console_.mutex_);
       done_ += bytes;
     }
+    console_.tellJson(*this, false);
     console_.progressChanged(false);
   }
 
+  const QString programmer_;
   QString phase_;
   std::size_t total_ = 0;
   std::size_t done_ = 0;
   std::chrono::steady_clock::time_point started_{};
+  std::chrono::steady_clock::time_point toldJson_{};
 
  private:
   Console& console_;
@@ -64,6 +71,8 @@ void Console::err(const QString& line) { write(stderr, line); }
 
 void Console::write(std::FILE* stream, const QString& line) {
   const std::scoped_lock lock(mutex_);
+  // Both streams may reach one terminal or pipe: what the other holds goes first, whole.
+  std::fflush(stream == stdout ? stderr : stdout);
   if (drawn_) std::fputs("\r\033[K", stderr);
   drawn_ = false;
   const QByteArray bytes = (line + '\n').toLocal8Bit();
@@ -71,9 +80,33 @@ void Console::write(std::FILE* stream, const QString& line) {
   std::fflush(stream);
 }
 
-ProgressSink& Console::task() {
+ProgressSink& Console::task(const QString& programmer) {
   const std::scoped_lock lock(mutex_);
-  return *tasks_.emplace_back(std::make_unique<Task>(*this));
+  return *tasks_.emplace_back(std::make_unique<Task>(*this, programmer));
+}
+
+void Console::tellProgressAsJson() {
+  const std::scoped_lock lock(mutex_);
+  json_ = true;
+  live_ = false;
+}
+
+// The start and the end of every phase, and between them a line at most every redraw
+// interval: a wrapper learns everything it needs without a line per block.
+void Console::tellJson(Task& task, bool force) {
+  QJsonObject object;
+  {
+    const std::scoped_lock lock(mutex_);
+    if (!json_) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (!force && task.done_ < task.total_ && now - task.toldJson_ < redrawInterval) return;
+    task.toldJson_ = now;
+    object = {{"programmer", task.programmer_},
+              {"phase", task.phase_},
+              {"done", static_cast<qint64>(task.done_)},
+              {"total", static_cast<qint64>(task.total_)}};
+  }
+  err(QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)));
 }
 
 void Console::endProgress() {
@@ -107,7 +140,10 @@ QString Console::progressLine() const {
         seconds,
         std::chrono::duration<double>(std::chrono::steady_clock::now() - task->started_).count());
   }
-  const QString phase = tasks_.empty() ? QString() : tasks_.front()->phase_;
+  const QString phase = tasks_.empty()
+                            ? QString()
+                            : QCoreApplication::translate(
+                                  "pelnovo-cli", tasks_.front()->phase_.toLatin1().constData());
   const int filled = total == 0 ? barWidth : static_cast<int>(done * barWidth / total);
   const double rate = seconds > 0 ? static_cast<double>(done) / seconds : 0;
   const QString left = rate > 0 ? QString::number(static_cast<double>(total - done) / rate, 'f', 1)

@@ -31,7 +31,10 @@ class Console {
   void copyOutput(std::function<void(const QString&)> copy) { copy_ = std::move(copy); }
 
   // A progress sink for one programmer's job.
-  [[nodiscard]] ProgressSink& task();
+  [[nodiscard]] ProgressSink& task(const QString& programmer);
+  // Progress goes to standard error as JSON Lines, one object a line, for a program that
+  // runs this one; no progress line is drawn.
+  void tellProgressAsJson();
   // Clears the progress line for good.
   void endProgress();
 
@@ -39,11 +42,13 @@ class Console {
   class Task;
   void write(std::FILE* stream, const QString& line);
   void progressChanged(bool force);
+  void tellJson(Task& task, bool force);
   [[nodiscard]] QString progressLine() const;
 
   std::mutex mutex_;
   bool live_;
   bool drawn_ = false;
+  bool json_ = false;
   std::chrono::steady_clock::time_point lastDraw_{};
   std::vector<std::unique_ptr<Task>> tasks_;
   std::function<void(const QString&)> copy_;

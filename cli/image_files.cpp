@@ -20,10 +20,6 @@ std::optional<formats::Format> namedFormat(const QString& path,
   return formats::formatFromPath(path.toStdString());
 }
 
-formats::Format formatFor(const QString& path, std::optional<formats::Format> format) {
-  return namedFormat(path, format).value_or(formats::Format::Binary);
-}
-
 // A text image under a name that says nothing of its format would go to the chip as its text.
 std::optional<QString> lookalikeProblem(const QString& path, std::optional<formats::Format> format,
                                         std::span<const std::uint8_t> content) {
@@ -41,19 +37,26 @@ std::optional<QString> lookalikeProblem(const QString& path, std::optional<forma
       .arg(path);
 }
 
+QString hexAddress(std::uint64_t address) { return QString::number(address, 16).toUpper(); }
+
 }  // namespace
+
+formats::Format imageFormat(const QString& path, std::optional<formats::Format> format) {
+  return namedFormat(path, format).value_or(formats::Format::Binary);
+}
 
 std::variant<formats::ImageData, QString> loadImageFile(const QString& path,
                                                         std::optional<formats::Format> format,
                                                         std::size_t capacity,
-                                                        const QString& chipName) {
+                                                        const QString& chipName,
+                                                        const Placement& placement) {
   auto read = readInputFile(path);
   if (const auto* error = std::get_if<QString>(&read)) return *error;
   const QByteArray& bytes = std::get<QByteArray>(read);
   const auto content = std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                                  static_cast<std::size_t>(bytes.size()));
   if (auto problem = lookalikeProblem(path, format, content)) return *problem;
-  auto parsed = formats::parseImage(formatFor(path, format), content, formats::addressSpaceBytes);
+  auto parsed = formats::parseImage(imageFormat(path, format), content, formats::addressSpaceBytes);
   if (const auto* error = std::get_if<formats::FormatError>(&parsed)) {
     const QString reason = QString::fromStdString(error->reason);
     if (error->line == 0)
@@ -63,14 +66,25 @@ std::variant<formats::ImageData, QString> loadImageFile(const QString& path,
         .arg(error->line)
         .arg(reason);
   }
-  formats::ImageData image = std::get<formats::ImageData>(std::move(parsed));
-  if (image.byteCount() == 0)
+  const formats::ImageData& whole = std::get<formats::ImageData>(parsed);
+  if (whole.byteCount() == 0)
     return QCoreApplication::translate("pelnovo-cli", "%1 holds no data for the chip").arg(path);
+  formats::ImageData image = placeImage(whole, placement);
+  if (image.byteCount() == 0)
+    return QCoreApplication::translate("pelnovo-cli", "%1 holds no data from 0x%2 to 0x%3")
+        .arg(path, hexAddress(placement.offset),
+             hexAddress(placement.offset + placement.length.value_or(1) - 1));
+  if (placement.moves && placement.offset > 0 && image.endAddress() > capacity)
+    return QCoreApplication::translate(
+               "pelnovo-cli",
+               "%1 placed at 0x%2 reaches address 0x%3, past the end of a %4 (%5 bytes)")
+        .arg(path, hexAddress(placement.offset), hexAddress(image.endAddress() - 1), chipName)
+        .arg(capacity);
   if (image.endAddress() > capacity)
     return QCoreApplication::translate("pelnovo-cli",
                                        "%1 reaches address 0x%2, past the end of a %3 (%4 bytes)")
         .arg(path)
-        .arg(QString::number(image.endAddress() - 1, 16).toUpper())
+        .arg(hexAddress(image.endAddress() - 1))
         .arg(chipName)
         .arg(capacity);
   return image;
@@ -78,11 +92,15 @@ std::variant<formats::ImageData, QString> loadImageFile(const QString& path,
 
 std::variant<QByteArray, QString> imageFileBytes(const QString& path,
                                                  std::optional<formats::Format> format,
-                                                 std::span<const std::uint8_t> bytes) {
+                                                 std::span<const std::uint8_t> bytes,
+                                                 std::size_t address) {
+  const formats::Format kind = imageFormat(path, format);
+  // A raw file has no addresses: it holds the range from its first byte.
+  const auto first = static_cast<std::uint32_t>(kind == formats::Format::Binary ? 0 : address);
   formats::ImageData image;
-  image.segments.push_back({0, {bytes.begin(), bytes.end()}});
-  const auto written = formats::serialiseImage(formatFor(path, format), image,
-                                               formats::sRecordAddressFromPath(path.toStdString()));
+  image.segments.push_back({first, {bytes.begin(), bytes.end()}});
+  const auto written =
+      formats::serialiseImage(kind, image, formats::sRecordAddressFromPath(path.toStdString()));
   if (const auto* error = std::get_if<formats::FormatError>(&written))
     return QCoreApplication::translate("pelnovo-cli", "%1: %2")
         .arg(path, QString::fromStdString(error->reason));
@@ -91,8 +109,8 @@ std::variant<QByteArray, QString> imageFileBytes(const QString& path,
 }
 
 std::optional<QString> saveImageFile(const QString& path, std::optional<formats::Format> format,
-                                     std::span<const std::uint8_t> bytes) {
-  auto content = imageFileBytes(path, format, bytes);
+                                     std::span<const std::uint8_t> bytes, std::size_t address) {
+  auto content = imageFileBytes(path, format, bytes, address);
   if (const auto* error = std::get_if<QString>(&content)) return *error;
   return writeOutputFile(path, std::get<QByteArray>(content));
 }

@@ -10,24 +10,32 @@
 #include <variant>
 
 #include "formats/image_formats.h"
+#include "image_range.h"
 
 namespace cli {
 
-// The image in FILE ("-": standard input), in `format` or else the one its extension names
-// (raw binary when none does). Refused, with the reason naming the file, when it cannot be
-// read or parsed or reaches past the chip's `capacity`.
+// The format FILE is taken in: `format`, else the one its extension names, else raw binary.
+[[nodiscard]] formats::Format imageFormat(const QString& path,
+                                          std::optional<formats::Format> format);
+
+// The image in FILE ("-": standard input), in imageFormat(), placed as `placement` says.
+// Refused, with the reason naming the file, when it cannot be read or parsed, holds nothing
+// for the range, or reaches past the chip's `capacity`.
 [[nodiscard]] std::variant<formats::ImageData, QString> loadImageFile(
     const QString& path, std::optional<formats::Format> format, std::size_t capacity,
-    const QString& chipName);
+    const QString& chipName, const Placement& placement = {});
 
-// The chip's bytes as saveImageFile() writes them, or why they cannot be written.
+// The bytes read from the chip at `address` on as saveImageFile() writes them, or why they
+// cannot be written.
 [[nodiscard]] std::variant<QByteArray, QString> imageFileBytes(
-    const QString& path, std::optional<formats::Format> format,
-    std::span<const std::uint8_t> bytes);
+    const QString& path, std::optional<formats::Format> format, std::span<const std::uint8_t> bytes,
+    std::size_t address = 0);
 
-// Saves the chip's bytes atomically ("-": standard output); the reason on failure.
+// Saves bytes read from the chip at `address` on atomically ("-": standard output); HEX and
+// S-record files name the chip's addresses. The reason on failure.
 [[nodiscard]] std::optional<QString> saveImageFile(const QString& path,
                                                    std::optional<formats::Format> format,
-                                                   std::span<const std::uint8_t> bytes);
+                                                   std::span<const std::uint8_t> bytes,
+                                                   std::size_t address = 0);
 
 }  // namespace cli

@@ -12,6 +12,7 @@
 #include "chip_names.h"
 #include "command_table.h"
 #include "production_options.h"
+#include "range_options.h"
 #include "trace_option.h"
 
 namespace cli {
@@ -73,6 +74,7 @@ void addOptions(QCommandLineParser& parser) {
                       "pelnovo-cli", "The program's version (alone on the command line).")},
   });
   addProductionOptions(parser);
+  addRangeOptions(parser);
   QStringList names;
   for (const CommandRow& row : commandRows()) names << QLatin1String(row.name);
   parser.addPositionalArgument("command", names.join(QStringLiteral(", ")));
@@ -214,7 +216,7 @@ ParsedCommandLine parseCommandLine(const QStringList& givenArguments) {
   for (const auto& step :
        {readCommand(parser.positionalArguments(), options), readSingleValues(parser),
         readChip(parser, options), readWriteOptions(parser, options), readRest(parser, options),
-        readProductionOptions(parser, options)})
+        readProductionOptions(parser, options), readRangeOptions(parser, options)})
     if (step) return usageError(*step, json);
   return {std::move(options), ExitCode::success, {}, json};
 }

@@ -45,6 +45,11 @@ struct Options {
   bool blankFirst = false;
   bool verifyAll = true;
   bool dryRun = false;
+  // A part of the chip: read on its own, or where a raw file goes.
+  std::size_t offset = 0;
+  std::optional<std::size_t> length;  // none: to the end of the chip, or of the file
+  std::size_t passes = 1;             // read: reads in a row that must agree
+  bool progressJson = false;          // progress as JSON Lines on standard error
 };
 
 // What the command line asks for: options to run, or a text to print and an exit code (help,

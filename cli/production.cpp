@@ -87,6 +87,15 @@ JobResult Production::run(TracedChannel& channel, const hidlink::HidDeviceInfo& 
   return result;
 }
 
+// A dry run only looks at the number the next chip would get: another run may take it first.
+QString Production::serialWords(std::uint64_t serial) const {
+  if (options_.dryRun)
+    return QCoreApplication::translate("pelnovo-cli",
+                                       "serial number %1 would be stamped (not reserved)")
+        .arg(serial);
+  return QCoreApplication::translate("pelnovo-cli", "serial number %1").arg(serial);
+}
+
 bool Production::nextChip() {
   if (stopAsked) return false;
   if (!prompt_) return true;
@@ -104,15 +113,12 @@ void Production::tell(const QString& name, const ChipOutcome& chip) {
   }
   if (options_.json || options_.quiet || options_.command != Command::program) {
     if (chip.serial && !options_.json && !options_.quiet)
-      console_.out(QCoreApplication::translate("pelnovo-cli", "%1: serial number %2")
-                       .arg(name)
-                       .arg(*chip.serial));
+      console_.out(name + ": " + serialWords(*chip.serial));
     return;
   }
   QString line =
       QCoreApplication::translate("pelnovo-cli", "%1: chip %2").arg(name).arg(chip.index);
-  if (chip.serial)
-    line += QCoreApplication::translate("pelnovo-cli", ", serial number %1").arg(*chip.serial);
+  if (chip.serial) line += ", " + serialWords(*chip.serial);
   line += ": " + outcomeWord(chip.result.code);
   if (!chip.result.error.isEmpty()) line += ": " + chip.result.error;
   console_.out(line);

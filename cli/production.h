@@ -41,6 +41,7 @@ class Production {
  private:
   [[nodiscard]] bool nextChip();
   void tell(const QString& name, const ChipOutcome& chip);
+  [[nodiscard]] QString serialWords(std::uint64_t serial) const;
 
   const Options& options_;
   Console& console_;

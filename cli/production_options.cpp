@@ -8,8 +8,6 @@
 
 namespace cli {
 
-namespace {
-
 std::optional<QString> readCount(const QCommandLineParser& parser, const QString& name,
                                  std::uint64_t& value) {
   if (!parser.isSet(name)) return std::nullopt;
@@ -20,6 +18,8 @@ std::optional<QString> readCount(const QCommandLineParser& parser, const QString
   value = *number;
   return std::nullopt;
 }
+
+namespace {
 
 std::optional<QString> readSerial(const QCommandLineParser& parser, Options& options) {
   for (const auto& [name, value] : {std::pair{QStringLiteral("serial-start"), &options.serialStart},

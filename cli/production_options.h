@@ -6,12 +6,18 @@
 
 #include <QCommandLineParser>
 #include <QString>
+#include <cstdint>
 #include <optional>
 
 #include "options.h"
 
 // The options of serial numbers, batch runs and logs, and of how a write proves itself.
 namespace cli {
+
+// The number option `name` into `value`, left as it is when the option is not given; the usage
+// error when its value is no number.
+[[nodiscard]] std::optional<QString> readCount(const QCommandLineParser& parser,
+                                               const QString& name, std::uint64_t& value);
 
 void addProductionOptions(QCommandLineParser& parser);
 // Reads them into `options`; the usage error, if any.

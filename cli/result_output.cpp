@@ -10,6 +10,7 @@
 #include "chip/hex_text.h"
 #include "chip/report_protocol.h"
 #include "files/content_digest.h"
+#include "settled_reads.h"
 
 namespace cli {
 
@@ -99,16 +100,20 @@ QString digestLine(const JobResult& result) {
       .arg(digest.crc32Hex(), digest.sha256Hex());
 }
 
+QStringList readLines(const Options& options, const JobResult& result) {
+  const auto read = static_cast<int>(result.bytesRead);
+  return {QCoreApplication::translate("pelnovo-cli", "read %n byte(s) into %1", "", read)
+              .arg(options.file),
+          digestLine(result)};
+}
+
 }  // namespace
 
 QStringList resultLines(const Options& options, const JobResult& result) {
   if (result.code != ExitCode::success && result.code != ExitCode::differs) return {};
   switch (options.command) {
     case Command::read:
-      return {QCoreApplication::translate("pelnovo-cli", "read %1 bytes into %2")
-                  .arg(result.bytesRead)
-                  .arg(options.file),
-              digestLine(result)};
+      return readLines(options, result);
     case Command::write:
     case Command::erase:
     case Command::program:
@@ -136,12 +141,24 @@ QString untouchedNote(const formats::ImageData& file, std::size_t capacity) {
 }
 
 QString summaryLine(const JobResult& result) {
-  return QCoreApplication::translate("pelnovo-cli",
-                                     "read %1 bytes, wrote %2 pages, verified %3, %4 s")
-      .arg(result.bytesRead)
-      .arg(result.pagesWritten)
-      .arg(result.pagesVerified)
-      .arg(QString::number(result.elapsed.count(), 'f', 2));
+  const auto read = static_cast<int>(result.bytesRead);
+  const auto written = static_cast<int>(result.pagesWritten);
+  const auto verified = static_cast<int>(result.pagesVerified);
+  return QCoreApplication::translate("pelnovo-cli", "%1, %2, %3, %4 s")
+      .arg(QCoreApplication::translate("pelnovo-cli", "read %n byte(s)", "", read),
+           QCoreApplication::translate("pelnovo-cli", "wrote %n page(s)", "", written),
+           QCoreApplication::translate("pelnovo-cli", "verified %n", "", verified),
+           QString::number(result.elapsed.count(), 'f', 2));
+}
+
+QString changedLine(const JobResult& result) {
+  if (!result.changedAddresses) return {};
+  const auto count = static_cast<int>(result.changedAddresses->size());
+  if (count == 0)
+    return QCoreApplication::translate("pelnovo-cli", "no byte changed between reads");
+  return QCoreApplication::translate("pelnovo-cli", "%n address(es) changed between reads: %1", "",
+                                     count)
+      .arg(addressList(*result.changedAddresses));
 }
 
 QString outcomeWord(ExitCode code) {
@@ -193,6 +210,12 @@ QJsonObject outcomeJson(const ProgrammerOutcome& outcome) {
     QJsonArray planned;
     for (const std::size_t page : r.pagesPlanned) planned.append(static_cast<qint64>(page));
     json["pagesPlanned"] = planned;
+  }
+  if (r.changedAddresses) {
+    QJsonArray changed;
+    for (const std::size_t address : *r.changedAddresses)
+      changed.append(static_cast<qint64>(address));
+    json["changedAddresses"] = changed;
   }
   if (r.chipsGood) json["chipsGood"] = static_cast<qint64>(*r.chipsGood);
   if (r.chipsFailed) json["chipsFailed"] = static_cast<qint64>(*r.chipsFailed);

@@ -28,6 +28,8 @@ struct ProgrammerOutcome {
 // The closing table of a run on several programmers.
 [[nodiscard]] QStringList closingTable(const std::vector<ProgrammerOutcome>& outcomes);
 [[nodiscard]] QString outcomeWord(ExitCode code);
+// A read in passes: which addresses changed between reads; empty for any other job.
+[[nodiscard]] QString changedLine(const JobResult& result);
 
 // For a write: how many of the chip's bytes the file leaves as they are; empty when it
 // covers them all.

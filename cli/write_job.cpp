@@ -40,7 +40,7 @@ bool learnChip(TracedChannel& channel, const JobOrder& order, const PagePlan& pl
   const chip::ChipTarget target = targetOf(order);
   const std::size_t pageBytes = chip::pageBytes(target.family);
   const auto& pages = order.full ? plan.partial : plan.touched;
-  if (!readInto(QCoreApplication::translate("pelnovo-cli", "read"), channel, target,
+  if (!readInto(QString::fromLatin1(phases::read), channel, target,
                 blocksCovering(pages, pageBytes), current, order, progress, result))
     return false;
   for (std::size_t address = 0; address < current.size(); ++address)
@@ -51,8 +51,7 @@ bool learnChip(TracedChannel& channel, const JobOrder& order, const PagePlan& pl
 bool sendPages(TracedChannel& channel, const JobOrder& order, const std::vector<std::size_t>& pages,
                const std::vector<std::uint8_t>& image, ProgressSink& progress, JobResult& result) {
   const chip::ChipTarget target = targetOf(order);
-  progress.begin(QCoreApplication::translate("pelnovo-cli", "write"),
-                 pages.size() * chip::pageBytes(target.family));
+  progress.begin(QString::fromLatin1(phases::write), pages.size() * chip::pageBytes(target.family));
   const auto transfer = chip::writePages(channel, target, image, pages, order.timeouts.page,
                                          [&](std::size_t, std::span<const std::uint8_t> bytes) {
                                            ++result.pagesWritten;
@@ -86,7 +85,7 @@ void proveWritten(TracedChannel& channel, const JobOrder& order, const PagePlan&
                   JobResult& result) {
   const std::size_t pageBytes = chip::pageBytes(order.type->family);
   const auto& checked = order.verifyAll ? plan.touched : written;
-  const QString phase = QCoreApplication::translate("pelnovo-cli", "verify");
+  const QString phase = QString::fromLatin1(phases::verify);
   std::vector<std::uint8_t> readBack(wanted.size(), chip::clearedByte);
   const std::size_t readBefore = result.bytesRead;
   const std::vector<bool> judged = bytesOfPages(checked, pageBytes, wanted.size());

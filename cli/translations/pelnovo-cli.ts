@@ -52,5 +52,40 @@
             <numerusform>the file leaves %n bytes of the chip as they are</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n address(es) changed between reads: %1</source>
+        <translation>
+            <numerusform>%n address changed between reads: %1</numerusform>
+            <numerusform>%n addresses changed between reads: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>read %n byte(s) into %1</source>
+        <translation>
+            <numerusform>read %n byte into %1</numerusform>
+            <numerusform>read %n bytes into %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>read %n byte(s)</source>
+        <translation>
+            <numerusform>read %n byte</numerusform>
+            <numerusform>read %n bytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>verified %n</source>
+        <translation>
+            <numerusform>verified %n</numerusform>
+            <numerusform>verified %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(and %n more)</source>
+        <translation>
+            <numerusform>(and %n more)</numerusform>
+            <numerusform>(and %n more)</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -351,16 +351,8 @@
         <translation>записывать нечего: микросхема уже содержит файл</translation>
     </message>
     <message>
-        <source>read %1 bytes into %2</source>
-        <translation>прочитано %1 байт в %2</translation>
-    </message>
-    <message>
         <source>the chip equals %1</source>
         <translation>микросхема совпадает с %1</translation>
-    </message>
-    <message>
-        <source>read %1 bytes, wrote %2 pages, verified %3, %4 s</source>
-        <translation>прочитано байт %1, записано страниц %2, проверено %3, %4 с</translation>
     </message>
     <message>
         <source>ok</source>
@@ -571,16 +563,8 @@ Exit codes: 0 success; 1 chip differs, not blank or checksums differ; 2 usage er
         <translation>Вставьте следующую микросхему и нажмите Enter (q — стоп).</translation>
     </message>
     <message>
-        <source>%1: serial number %2</source>
-        <translation>%1: серийный номер %2</translation>
-    </message>
-    <message>
         <source>%1: chip %2</source>
         <translation>%1: микросхема %2</translation>
-    </message>
-    <message>
-        <source>, serial number %1</source>
-        <translation>, серийный номер %1</translation>
     </message>
     <message>
         <source>chips: %1 good, %2 failed, %3 per hour</source>
@@ -825,6 +809,122 @@ Exit codes: 0 success; 1 chip differs, not blank or checksums differ; 2 usage er
     <message>
         <source>--trace=FILE needs a file name; plain --trace writes to standard error.</source>
         <translation>--trace=FILE требует имени файла; просто --trace пишет в стандартный поток ошибок.</translation>
+    </message>
+    <message>
+        <source>%1 holds no data from 0x%2 to 0x%3</source>
+        <translation>в %1 нет данных от 0x%2 до 0x%3</translation>
+    </message>
+    <message>
+        <source>%1 placed at 0x%2 reaches address 0x%3, past the end of a %4 (%5 bytes)</source>
+        <translation>%1, помещённый с 0x%2, доходит до адреса 0x%3, за конец %4 (%5 байт)</translation>
+    </message>
+    <message>
+        <source>%1 carries its own addresses; --offset places raw binary files only (--length alone bounds it from 0x0)</source>
+        <translation>в %1 свои адреса; --offset размещает только двоичные файлы без адресов (--length без --offset ограничивает его от 0x0)</translation>
+    </message>
+    <message>
+        <source>serial number %1 would be stamped (not reserved)</source>
+        <translation>был бы записан серийный номер %1 (не зарезервирован)</translation>
+    </message>
+    <message>
+        <source>serial number %1</source>
+        <translation>серийный номер %1</translation>
+    </message>
+    <message>
+        <source>--offset and --length apply to read, write, verify and program, not to %1.</source>
+        <translation>--offset и --length применимы к read, write, verify и program, но не к %1.</translation>
+    </message>
+    <message>
+        <source>--length must be at least 1.</source>
+        <translation>--length должен быть не меньше 1.</translation>
+    </message>
+    <message>
+        <source>--offset %1 lies past the end of a %2 (%3 bytes, up to %4).</source>
+        <translation>--offset %1 лежит за концом %2 (%3 байт, до %4).</translation>
+    </message>
+    <message>
+        <source>--offset %1 and --length %2 reach %3, past the end of a %4 (%5 bytes, up to %6).</source>
+        <translation>--offset %1 и --length %2 доходят до %3, за конец %4 (%5 байт, до %6).</translation>
+    </message>
+    <message>
+        <source>--passes is for read.</source>
+        <translation>--passes — только для read.</translation>
+    </message>
+    <message>
+        <source>--passes takes 2 to %1: %2</source>
+        <translation>--passes принимает от 2 до %1: %2</translation>
+    </message>
+    <message>
+        <source>--progress takes json: %1</source>
+        <translation>--progress принимает json: %1</translation>
+    </message>
+    <message>
+        <source>Where the range begins: read it alone, or place a raw binary FILE there.</source>
+        <translation>Начало диапазона: прочитать только его или поместить туда двоичный ФАЙЛ.</translation>
+    </message>
+    <message>
+        <source>How many bytes from --offset are read, written or verified.</source>
+        <translation>Сколько байт от --offset читать, записывать или проверять.</translation>
+    </message>
+    <message>
+        <source>read: read each block until N reads in a row agree (at most N + 8 reads).</source>
+        <translation>read: читать каждый блок, пока N чтений подряд не совпадут (не более N + 8 чтений).</translation>
+    </message>
+    <message>
+        <source>json: progress as JSON Lines on standard error, for programs that run this one.</source>
+        <translation>json: ход работы строками JSON в стандартный поток ошибок, для программ, запускающих эту.</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4 s</source>
+        <translation>%1, %2, %3, %4 с</translation>
+    </message>
+    <message>
+        <source>no byte changed between reads</source>
+        <translation>ни один байт не менялся между чтениями</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n address(es) changed between reads: %1</source>
+        <translation>
+            <numerusform>%n адрес менялся между чтениями: %1</numerusform>
+            <numerusform>%n адреса менялись между чтениями: %1</numerusform>
+            <numerusform>%n адресов менялись между чтениями: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no %1 reads in a row agreed within %2 reads; unstable: %3</source>
+        <translation>за %2 чтений не совпали %1 чтения подряд; нестабильны: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>read %n byte(s) into %1</source>
+        <translation>
+            <numerusform>прочитан %n байт в %1</numerusform>
+            <numerusform>прочитано %n байта в %1</numerusform>
+            <numerusform>прочитано %n байт в %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>read %n byte(s)</source>
+        <translation>
+            <numerusform>прочитан %n байт</numerusform>
+            <numerusform>прочитано %n байта</numerusform>
+            <numerusform>прочитано %n байт</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>verified %n</source>
+        <translation>
+            <numerusform>проверена %n</numerusform>
+            <numerusform>проверены %n</numerusform>
+            <numerusform>проверено %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(and %n more)</source>
+        <translation>
+            <numerusform>(и ещё %n)</numerusform>
+            <numerusform>(и ещё %n)</numerusform>
+            <numerusform>(и ещё %n)</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -48,7 +48,10 @@ TEST_P(Faults, ExitCodeMessageAndChipAsLeft) {
     EXPECT_EQ(chip, blank(row.capacity));
     return;
   }
-  EXPECT_TRUE(result.err.contains(QStringLiteral("wrote %1 pages").arg(row.confirmedPages)));
+  const QString wrote = row.confirmedPages == 1
+                            ? QStringLiteral("wrote 1 page,")
+                            : QStringLiteral("wrote %1 pages,").arg(row.confirmedPages);
+  EXPECT_TRUE(result.err.contains(wrote)) << result.err.toStdString();
   const qsizetype confirmedBytes = row.confirmedPages * row.pageBytes;
   EXPECT_EQ(chip.first(confirmedBytes), image.first(confirmedBytes));
   // The failing page may or may not have reached the chip; nothing after it was sent.
