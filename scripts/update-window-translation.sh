@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Pelnovo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Brings the window's English translation up to date with the window's Russian source texts
 # (app/ and view/). New texts come in marked unfinished: give each its English in
 # app/translations/pelnovo_en.ts (Qt Linguist or any editor); the tests refuse unfinished ones.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelnovo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The status bar's checksum and the chip names as the window shows them.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelnovo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window in English on request, and in Russian otherwise: through the same start-up call
 // the programs make, with the translation compiled into them.
 

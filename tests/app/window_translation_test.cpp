@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelnovo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The English translation is whole: it knows every text the window's code marks, gives each a
 // finished English text that keeps the original's placeholders and lines, and is compiled
 // into the program.

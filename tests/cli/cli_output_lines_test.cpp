@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelnovo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a person or a log sees: whole lines when both streams share one pipe, plural forms in
 // English and Russian, and a dry run that does not pretend to take a serial number.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelnovo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // --progress=json for programs that wrap this one: standard error carries one JSON object a
 // line, and within each phase of each programmer `done` rises to `total`.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelnovo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // --offset and --length, judged by Debian's srec_cat and srec_cmp: a read of a range holds
 // exactly the chip's bytes there (at the chip's addresses in HEX and S-record files), and a
 // raw file written at an offset leaves the chip as srec_cat composes it.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelnovo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // read --passes against a virtual programmer that flips a data byte in a read answer now and
 // then, at exchanges its seed picks: the file holds the chip, and every byte a wrong answer
 // bent is named.

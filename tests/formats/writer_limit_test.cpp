@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelnovo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A writer makes no more than a chip holds: an image that reaches past the limit is refused
 // before its gaps are filled, so a stray byte far out cannot cost gigabytes.
 
