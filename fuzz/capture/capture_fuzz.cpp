@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Pelnovo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The capture reader on arbitrary bytes: a capture is a file users send in, so whatever it
 // holds must neither crash the reader nor replay as something other than it reads. What the
 // reader accepts, written out again, reads back to the same capture.
