@@ -5,6 +5,7 @@
 // Finding and replacing in the hex view, through the find bar beside it.
 #include <QLayout>
 
+#include "byte_search.h"
 #include "hex_document.h"
 #include "hex_editor.h"
 #include "hex_editor_texts.h"
@@ -100,25 +101,15 @@ void HexEditor::replaceMatch() {
 void HexEditor::replaceAll() {
   const auto pair = replacePair();
   if (!pair) return;
-  // Named references, not a structured binding: clang 14 cannot capture bindings in lambdas.
-  const QByteArray& pattern = pair->first;
-  const QByteArray& replacement = pair->second;
   const QByteArray& bytes = document_.bytes();
-  qsizetype first = -1;
-  qsizetype end = 0;
-  qsizetype count = 0;
-  forEachMatch(bytes, pattern, [&](qsizetype at) {
-    if (first < 0) first = at;
-    end = at + pattern.size();
-    ++count;
-  });
-  if (count == 0) return findBar_->setStatus(text(hextext::notFound));
-  QByteArray range = bytes.mid(first, end - first);
-  forEachMatch(range, pattern, [&](qsizetype at) {
-    std::copy(replacement.begin(), replacement.end(), range.begin() + at);
-  });
+  const qsizetype first = indexFrom(bytes, pair->first, 0);
+  if (first < 0) return findBar_->setStatus(text(hextext::notFound));
+  QByteArray range = bytes.sliced(first);
+  const Replaced done = replaceEach(range, pair->first, pair->second);
+  range.truncate(done.end);
+  range.squeeze();  // the undo step keeps this copy
   document_.overwriteRange(first, std::move(range));
-  findBar_->setStatus(text(hextext::replacedCount).arg(count));
+  findBar_->setStatus(text(hextext::replacedCount).arg(done.count));
 }
 
 QString HexEditor::findStatus() const { return findBar_ ? findBar_->status() : QString(); }

@@ -37,12 +37,28 @@ std::optional<FindResult> findWrapping(const QByteArray& bytes, const QByteArray
   return FindResult{at, true};
 }
 
-void forEachMatch(const QByteArray& bytes, const QByteArray& pattern,
-                  const std::function<void(qsizetype)>& visit) {
-  if (pattern.isEmpty()) return;
+Replaced replaceEach(QByteArray& bytes, const QByteArray& pattern, const QByteArray& replacement) {
+  Replaced done;
+  if (pattern.isEmpty()) return done;
+  char* data = bytes.data();
+  // One value over a whole image is the common case: a plain loop, no search call per match.
+  if (pattern.size() == 1) {
+    for (qsizetype at = 0; at < bytes.size(); ++at) {
+      if (data[at] != pattern[0]) continue;
+      data[at] = replacement[0];
+      ++done.count;
+      done.end = at + 1;
+    }
+    return done;
+  }
+  // The search goes on past each match, so the bytes just replaced are never searched again.
   for (qsizetype at = indexFrom(bytes, pattern, 0); at >= 0;
-       at = indexFrom(bytes, pattern, at + pattern.size()))
-    visit(at);
+       at = indexFrom(bytes, pattern, at + pattern.size())) {
+    std::copy(replacement.begin(), replacement.end(), data + at);
+    ++done.count;
+    done.end = at + pattern.size();
+  }
+  return done;
 }
 
 }  // namespace view

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <functional>
 #include <optional>
 
 namespace view {
@@ -24,8 +23,13 @@ struct FindResult {
                                                      const QByteArray& pattern, qsizetype from,
                                                      FindDirection direction);
 
-// Calls `visit` with where every match starts, first to last, none overlapping the one before.
-void forEachMatch(const QByteArray& bytes, const QByteArray& pattern,
-                  const std::function<void(qsizetype)>& visit);
+struct Replaced {
+  qsizetype count = 0;
+  qsizetype end = 0;  // just past the last match replaced
+};
+
+// Replaces every match of `pattern` in `bytes` by `replacement` (as long), first to last, none
+// overlapping the one before.
+Replaced replaceEach(QByteArray& bytes, const QByteArray& pattern, const QByteArray& replacement);
 
 }  // namespace view
