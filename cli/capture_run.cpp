@@ -8,7 +8,6 @@
 #include <QCryptographicHash>
 #include <QFileInfo>
 
-#include "file_messages.h"
 #include "image_files.h"
 
 namespace cli {
@@ -22,10 +21,9 @@ std::variant<std::unique_ptr<CaptureWriter>, QString> startCapture(const Options
   return CaptureWriter::start(options.traceFile, std::move(header));
 }
 
-void captureInput(CaptureWriter& capture, const Options& options) {
-  if (options.file.isEmpty() || options.file == QLatin1String("-")) return;
-  auto bytes = readInputFile(options.file);
-  if (auto* read = std::get_if<QByteArray>(&bytes)) capture.setInput(std::move(*read));
+void captureInput(CaptureWriter& capture, const Options& options, const QByteArray& content) {
+  if (options.file == QLatin1String("-")) return;
+  capture.setInput(content);
 }
 
 QString imageDigest(const Options& options, std::span<const std::uint8_t> chip) {

@@ -18,9 +18,10 @@ namespace cli {
 [[nodiscard]] std::variant<std::unique_ptr<CaptureWriter>, QString> startCapture(
     const Options& options);
 
-// Puts the image FILE into the capture, so that its replay needs nothing else. An image on
-// standard input is gone once read: that capture replays only with the same image on its input.
-void captureInput(CaptureWriter& capture, const Options& options);
+// Puts the image FILE held (`content`, as the run read it) into the capture, so that its replay
+// needs nothing else. An image on standard input is gone once read: that capture replays only
+// with the same image on its input.
+void captureInput(CaptureWriter& capture, const Options& options, const QByteArray& content);
 
 // The SHA-256 of the image a read saved (in FILE, or on standard output), for its replay to
 // compare.

@@ -175,11 +175,14 @@ ExitCode Session::runOnProgrammers() {
         QCoreApplication::translate("pelnovo-cli", "%1: not a regular file").arg(options_.file));
   if (!options_.file.isEmpty() && options_.command != Command::read) {
     if (const auto refusal = placementProblem(options_)) return fail(ExitCode::usage, *refusal);
-    auto loaded = loadImageFile(options_.file, options_.format, capacity, chipName(*options_.chip),
-                                placementOf(options_));
+    auto read = readInputFile(options_.file);
+    if (const auto* error = std::get_if<QString>(&read)) return fail(ExitCode::fileError, *error);
+    const QByteArray& content = std::get<QByteArray>(read);
+    auto loaded = parseImageFile(options_.file, options_.format, content, capacity,
+                                 chipName(*options_.chip), placementOf(options_));
     if (const auto* error = std::get_if<QString>(&loaded)) return fail(ExitCode::fileError, *error);
     file_ = std::get<formats::ImageData>(std::move(loaded));
-    if (capture_) captureInput(*capture_, options_);
+    if (capture_) captureInput(*capture_, options_, content);
     const bool writes = options_.command == Command::write || options_.command == Command::program;
     if (writes && !options_.quiet)
       if (const QString note = untouchedNote(*file_, capacity); !note.isEmpty())

@@ -45,14 +45,9 @@ formats::Format imageFormat(const QString& path, std::optional<formats::Format> 
   return namedFormat(path, format).value_or(formats::Format::Binary);
 }
 
-std::variant<formats::ImageData, QString> loadImageFile(const QString& path,
-                                                        std::optional<formats::Format> format,
-                                                        std::size_t capacity,
-                                                        const QString& chipName,
-                                                        const Placement& placement) {
-  auto read = readInputFile(path);
-  if (const auto* error = std::get_if<QString>(&read)) return *error;
-  const QByteArray& bytes = std::get<QByteArray>(read);
+std::variant<formats::ImageData, QString> parseImageFile(
+    const QString& path, std::optional<formats::Format> format, const QByteArray& bytes,
+    std::size_t capacity, const QString& chipName, const Placement& placement) {
   const auto content = std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                                  static_cast<std::size_t>(bytes.size()));
   if (auto problem = lookalikeProblem(path, format, content)) return *problem;

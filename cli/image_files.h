@@ -18,12 +18,12 @@ namespace cli {
 [[nodiscard]] formats::Format imageFormat(const QString& path,
                                           std::optional<formats::Format> format);
 
-// The image in FILE ("-": standard input), in imageFormat(), placed as `placement` says.
-// Refused, with the reason naming the file, when it cannot be read or parsed, holds nothing
-// for the range, or reaches past the chip's `capacity`.
-[[nodiscard]] std::variant<formats::ImageData, QString> loadImageFile(
-    const QString& path, std::optional<formats::Format> format, std::size_t capacity,
-    const QString& chipName, const Placement& placement = {});
+// The image in `content`, read from FILE ("-": standard input), in imageFormat(), placed as
+// `placement` says. Refused, with the reason naming the file, when it cannot be parsed, holds
+// nothing for the range, or reaches past the chip's `capacity`.
+[[nodiscard]] std::variant<formats::ImageData, QString> parseImageFile(
+    const QString& path, std::optional<formats::Format> format, const QByteArray& content,
+    std::size_t capacity, const QString& chipName, const Placement& placement = {});
 
 // The bytes read from the chip at `address` on as saveImageFile() writes them, or why they
 // cannot be written.
