@@ -9,14 +9,18 @@
 #include <QLocale>
 #include <QTranslator>
 
-bool installRussianTranslation(QCoreApplication& application) {
+bool installTranslation(QCoreApplication& application, const QString& file, const QString& folder) {
   auto* translator = new QTranslator(&application);
-  if (!translator->load(QStringLiteral("qtbase_ru"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+  if (!translator->load(file, folder)) {
     delete translator;
     return false;
   }
   return QCoreApplication::installTranslator(translator);
+}
+
+bool installRussianTranslation(QCoreApplication& application) {
+  return installTranslation(application, QStringLiteral("qtbase_ru"),
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
 void useRussianLocale() { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }

@@ -5,6 +5,11 @@
 #pragma once
 
 class QCoreApplication;
+class QString;
+
+// Installs the translation in `file` (a .qm name, looked up in `folder`); false when it is not
+// there.
+bool installTranslation(QCoreApplication& application, const QString& file, const QString& folder);
 
 // Qt's own texts (standard buttons, file dialogs) in Russian, like the rest of the window.
 // Returns false when the translation is not installed; the window then names what it must.

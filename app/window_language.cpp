@@ -6,23 +6,8 @@
 
 #include <QCoreApplication>
 #include <QLocale>
-#include <QTranslator>
 
 #include "russian_translation.h"
-
-namespace {
-
-// Compiled from app/translations/pelnovo_en.ts into the program.
-bool installEnglishTranslation(QCoreApplication& application) {
-  auto* translator = new QTranslator(&application);
-  if (!translator->load(QStringLiteral(":/i18n/pelnovo_en.qm"))) {
-    delete translator;
-    return false;
-  }
-  return QCoreApplication::installTranslator(translator);
-}
-
-}  // namespace
 
 WindowLanguage windowLanguage(const QString& requested) {
   return requested.trimmed().compare(QLatin1String("en"), Qt::CaseInsensitive) == 0
@@ -38,7 +23,9 @@ bool useWindowLanguage(QCoreApplication& application, WindowLanguage language) {
   if (language == WindowLanguage::english) {
     // Qt's own texts are English already: no translation of them to load.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    return installEnglishTranslation(application);
+    // Compiled from app/translations/pelnovo_en.ts into the program.
+    return installTranslation(application, QStringLiteral("pelnovo_en.qm"),
+                              QStringLiteral(":/i18n"));
   }
   useRussianLocale();
   return installRussianTranslation(application);
