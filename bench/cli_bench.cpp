@@ -57,7 +57,8 @@ class NoProgress : public cli::ProgressSink {
 
 // One run of a command on a real-pace 24С512 that starts holding `chip`; the model's seconds.
 double modelSeconds(cli::Command command, const std::vector<std::uint8_t>& chip,
-                    const std::vector<std::uint8_t>& file, bool full, bool verifyAll) {
+                    const std::vector<std::uint8_t>& file, bool full, bool verifyAll,
+                    std::uint32_t fileAddress) {
   sim::VirtualProgrammer programmer;
   programmer.attach(sim::EepromChip(chip24C512(), 0, chip));
   sim::TimingModel pace;
@@ -66,7 +67,7 @@ double modelSeconds(cli::Command command, const std::vector<std::uint8_t>& chip,
   auto model = std::make_unique<ModelClockChannel>(programmer);
   ModelClockChannel& clock = *model;
   cli::TracedChannel channel(std::move(model), "bench", {});
-  const formats::ImageData image{{{0, file}}};
+  const formats::ImageData image{{{fileAddress, file}}};
   const cli::JobOrder order{.command = command,
                             .type = &chip24C512(),
                             .deviceSelect = 0xA0,
@@ -84,9 +85,9 @@ double modelSeconds(cli::Command command, const std::vector<std::uint8_t>& chip,
 
 void runModelled(benchmark::State& state, cli::Command command,
                  const std::vector<std::uint8_t>& chip, const std::vector<std::uint8_t>& file,
-                 bool full, bool verifyAll = true) {
+                 bool full, bool verifyAll = true, std::uint32_t fileAddress = 0) {
   double seconds = 0;
-  for (auto _ : state) seconds = modelSeconds(command, chip, file, full, verifyAll);
+  for (auto _ : state) seconds = modelSeconds(command, chip, file, full, verifyAll, fileAddress);
   state.counters["model_s"] = seconds;
 }
 
@@ -112,6 +113,16 @@ void cliSmartWriteOneByteChangedVerifyWritten(benchmark::State& state) {
   runModelled(state, cli::Command::write, chip, fileImage, false, false);
 }
 BENCHMARK(cliSmartWriteOneByteChangedVerifyWritten)->Unit(benchmark::kMillisecond);
+
+// A file that leaves the chip's first and last byte alone: the bytes its two part-filled pages
+// keep are read twice before they go back to the chip.
+void cliSmartWriteOneByteChangedPartPages(benchmark::State& state) {
+  std::vector<std::uint8_t> chip = fileImage;
+  chip[40000] ^= 0xFF;
+  const std::vector<std::uint8_t> file(fileImage.begin() + 1, fileImage.end() - 1);
+  runModelled(state, cli::Command::write, chip, file, false, true, 1);
+}
+BENCHMARK(cliSmartWriteOneByteChangedPartPages)->Unit(benchmark::kMillisecond);
 
 void cliSmartWriteEveryPageChanged(benchmark::State& state) {
   runModelled(state, cli::Command::write, randomBytes(2), fileImage, false);

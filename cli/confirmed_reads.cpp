@@ -63,6 +63,13 @@ bool readBlockOnce(TracedChannel& channel, const JobOrder& order, std::size_t bl
   return transfer.complete();
 }
 
+bool confirmBlocks(TracedChannel& channel, const JobOrder& order,
+                   const std::vector<std::size_t>& blocks, std::vector<std::uint8_t>& image,
+                   JobResult& result) {
+  return std::ranges::all_of(
+      blocks, [&](std::size_t block) { return settleBlock(channel, order, block, image, result); });
+}
+
 bool readConfirmed(const QString& phase, TracedChannel& channel, const JobOrder& order,
                    const std::vector<std::size_t>& blocks, std::span<const std::uint8_t> expected,
                    const std::vector<bool>& judged, std::vector<std::uint8_t>& image,

@@ -21,6 +21,13 @@ namespace cli {
 [[nodiscard]] bool readBlockOnce(TracedChannel& channel, const JobOrder& order, std::size_t block,
                                  std::vector<std::uint8_t>& bytes, JobResult& result);
 
+// Reads each of `blocks` again, `image` holding the first read of it, until two reads agree
+// (a third read decides when the first two differ); the agreed content stands in `image`.
+// False, with result's code and error set, when an exchange failed or no two reads agreed.
+[[nodiscard]] bool confirmBlocks(TracedChannel& channel, const JobOrder& order,
+                                 const std::vector<std::size_t>& blocks,
+                                 std::vector<std::uint8_t>& image, JobResult& result);
+
 // Reads `blocks` into `image`. Each block where `image` then differs from `expected` in a byte
 // marked in `judged` is read a second time, and a third when the two disagree; the content two
 // reads agree on stands.

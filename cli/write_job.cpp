@@ -33,8 +33,22 @@ PagePlan planPages(const Overlay& wanted, std::size_t pageBytes) {
   return plan;
 }
 
+// The blocks holding a byte that a page the file fills only in part keeps from the chip.
+std::vector<std::size_t> blocksOfKeptBytes(const PagePlan& plan, const Overlay& wanted,
+                                           std::size_t pageBytes) {
+  std::vector<std::size_t> blocks;
+  for (const std::size_t page : plan.partial)
+    for (std::size_t address = page * pageBytes; address < (page + 1) * pageBytes; ++address)
+      if (const std::size_t block = address / chip::blockBytes;
+          !wanted.held[address] && (blocks.empty() || blocks.back() < block))
+        blocks.push_back(block);
+  return blocks;
+}
+
 // What the chip holds where we must know it: every touched page for a smart write, only the
-// pages the file does not fill for a full one. Bytes the file leaves out keep the chip's.
+// pages the file does not fill for a full one. Bytes the file leaves out keep the chip's; they
+// go back to the chip and the read-back can only compare with them, so one wrong read answer
+// would change them unseen: they are taken only as two reads agree on them.
 bool learnChip(TracedChannel& channel, const JobOrder& order, const PagePlan& plan, Overlay& wanted,
                std::vector<std::uint8_t>& current, ProgressSink& progress, JobResult& result) {
   const chip::ChipTarget target = targetOf(order);
@@ -42,6 +56,8 @@ bool learnChip(TracedChannel& channel, const JobOrder& order, const PagePlan& pl
   const auto& pages = order.full ? plan.partial : plan.touched;
   if (!readInto(QString::fromLatin1(phases::read), channel, target,
                 blocksCovering(pages, pageBytes), current, order, progress, result))
+    return false;
+  if (!confirmBlocks(channel, order, blocksOfKeptBytes(plan, wanted, pageBytes), current, result))
     return false;
   for (std::size_t address = 0; address < current.size(); ++address)
     if (!wanted.held[address]) wanted.bytes[address] = current[address];
