@@ -22,16 +22,17 @@ QByteArray asBytes(std::span<const std::uint8_t> bytes) {
   return {reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())};
 }
 
-// The chip's contents from its file; a missing file is created blank at the chip's size.
+bool missing(const QString& path) {
+  const QFileInfo info(path);
+  return !info.exists() && !info.isSymLink();
+}
+
+// The chip's contents from its file; a missing file gives a blank chip, its file made only
+// once the chip is used, so that a refused run leaves no file behind.
 std::variant<std::vector<std::uint8_t>, QString> loadChip(const QString& path,
                                                           const chip::ChipType& type) {
   const auto size = static_cast<std::size_t>(type.capacity);
-  const QFileInfo info(path);
-  if (!info.exists() && !info.isSymLink()) {
-    std::vector<std::uint8_t> blank(size, chip::clearedByte);
-    if (const auto error = writeOutputFile(path, asBytes(blank))) return *error;
-    return blank;
-  }
+  if (missing(path)) return std::vector<std::uint8_t>(size, chip::clearedByte);
   auto read = readInputFile(path);
   if (const auto* error = std::get_if<QString>(&read)) return *error;
   const QByteArray& bytes = std::get<QByteArray>(read);
@@ -73,6 +74,7 @@ std::optional<SimRig::Failure> SimRig::add(const SimSetup& setup, const chip::Ch
                      QCoreApplication::translate(
                          "pelnovo-cli", "programmer busy: another program is working with sim:%1")
                          .arg(setup.path)};
+    entry.unsaved = missing(setup.path);
     auto loaded = loadChip(setup.path, *type);
     if (const auto* error = std::get_if<QString>(&loaded))
       return Failure{ExitCode::fileError, *error};
@@ -94,7 +96,8 @@ QStringList SimRig::writeBack() {
   for (Entry& entry : entries_) {
     if (entry.programmer->bus().chipCount() == 0) continue;
     const auto contents = std::as_const(entry.programmer->bus().chip(0)).contents();
-    if (std::ranges::equal(contents, entry.original)) continue;
+    const bool used = entry.programmer->exchangeCount() > 0;
+    if (!(entry.unsaved && used) && std::ranges::equal(contents, entry.original)) continue;
     if (const auto error = writeOutputFile(entry.setup.path, asBytes(contents)))
       errors.push_back(*error);
   }

@@ -19,8 +19,8 @@
 namespace cli {
 
 // The virtual programmers of --programmer sim:FILE, plugged into one virtual HID bus. Each
-// one's chip lives in its FILE: loaded at the start (created blank when missing) and written
-// back atomically when the chip changed.
+// one's chip lives in its FILE: loaded at the start (blank when missing, the file then made
+// once the chip is used) and written back atomically when the chip changed.
 class SimRig {
  public:
   struct Failure {
@@ -43,6 +43,7 @@ class SimRig {
     std::shared_ptr<sim::VirtualProgrammer> programmer;
     std::vector<std::uint8_t> original;
     hidlink::ProgrammerLock lock;
+    bool unsaved = false;  // the file was missing: made blank once the chip is used
   };
 
   [[nodiscard]] std::optional<Failure> add(const SimSetup& setup, const chip::ChipType* type,

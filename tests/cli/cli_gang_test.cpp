@@ -39,7 +39,7 @@ TEST_F(CliProcess, DeviceNamesOneOfSeveralBySerialNumber) {
                           "--device", "sim:b.bin", "write", "image.bin"});
   EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
   EXPECT_EQ(readFile("b.bin"), readFile("image.bin"));
-  EXPECT_EQ(readFile("a.bin"), blank(256));
+  EXPECT_FALSE(QFile::exists(path("a.bin"))) << "the programmer not named keeps no chip file";
 }
 
 }  // namespace

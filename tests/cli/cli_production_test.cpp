@@ -241,7 +241,7 @@ TEST_F(Production, WithoutATerminalProgramNeedsACount) {
   const Run result = run({"-c", "24C02", "--programmer", "sim:chip.bin", "program", "image.bin"});
   EXPECT_EQ(result.exitCode, 2);
   EXPECT_TRUE(result.err.contains("needs --repeat N")) << result.err.toStdString();
-  EXPECT_EQ(readFile("chip.bin"), blank(256)) << "nothing written";
+  EXPECT_FALSE(QFile::exists(path("chip.bin"))) << "nothing written, not even a chip file";
 }
 
 TEST_F(Production, BlankCheckRefusesAChipInUse) {
