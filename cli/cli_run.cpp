@@ -182,6 +182,7 @@ ExitCode Session::runOnProgrammers() {
                                  chipName(*options_.chip), placementOf(options_));
     if (const auto* error = std::get_if<QString>(&loaded)) return fail(ExitCode::fileError, *error);
     file_ = std::get<formats::ImageData>(std::move(loaded));
+    if (const auto refusal = stampProblem(options_, *file_)) return fail(ExitCode::usage, *refusal);
     if (capture_) captureInput(*capture_, options_, content);
     const bool writes = options_.command == Command::write || options_.command == Command::program;
     if (writes && !options_.quiet)

@@ -18,5 +18,10 @@ namespace cli {
 // carries its own addresses, and moving them by --offset would write bytes where the file
 // does not say.
 [[nodiscard]] std::optional<QString> placementProblem(const Options& options);
+// Why the serial number cannot be stamped when the options name a range: a range promises
+// that nothing outside it is written, and a stamp outside it would break that promise.
+// `placed` is the file as placed on the chip.
+[[nodiscard]] std::optional<QString> stampProblem(const Options& options,
+                                                  const formats::ImageData& placed);
 
 }  // namespace cli

@@ -117,7 +117,8 @@ std::optional<QString> readCommand(const QStringList& positional, Options& optio
 
 // Options that take one value: given twice, which one was meant is unknown.
 std::optional<QString> readSingleValues(const QCommandLineParser& parser) {
-  for (const char* name : {"chip", "format"})
+  for (const char* name : {"chip", "format", "serial", "serial-file", "serial-start", "serial-step",
+                           "log", "repeat", "verify", "offset", "length", "passes", "progress"})
     if (parser.values(name).size() > 1)
       return QCoreApplication::translate("pelnovo-cli", "--%1 is given more than once.")
           .arg(QLatin1String(name));

@@ -47,6 +47,7 @@ struct Options {
   bool dryRun = false;
   // A part of the chip: read on its own, or where a raw file goes.
   std::size_t offset = 0;
+  bool offsetGiven = false;           // --offset stood on the line, even as 0
   std::optional<std::size_t> length;  // none: to the end of the chip, or of the file
   std::size_t passes = 1;             // read: reads in a row that must agree
   bool progressJson = false;          // progress as JSON Lines on standard error

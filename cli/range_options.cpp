@@ -62,6 +62,7 @@ std::optional<QString> readRange(const QCommandLineParser& parser, Options& opti
         .arg(capacity)
         .arg(hex(capacity - 1));
   options.offset = static_cast<std::size_t>(first);
+  options.offsetGiven = offset.has_value();
   if (length) options.length = static_cast<std::size_t>(*length);
   return std::nullopt;
 }

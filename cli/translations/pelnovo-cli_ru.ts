@@ -823,6 +823,10 @@ Exit codes: 0 success; 1 chip differs, not blank or checksums differ; 2 usage er
         <translation>в %1 свои адреса; --offset размещает только двоичные файлы без адресов (--length без --offset ограничивает его от 0x0)</translation>
     </message>
     <message>
+        <source>--serial at %1-%2 lies outside the range %3-%4; with --offset or --length nothing outside the range is written</source>
+        <translation>--serial в %1-%2 лежит вне диапазона %3-%4; с --offset или --length вне диапазона ничего не записывается</translation>
+    </message>
+    <message>
         <source>serial number %1 would be stamped (not reserved)</source>
         <translation>был бы записан серийный номер %1 (не зарезервирован)</translation>
     </message>
