@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
-    <name>cli</name>
+    <name>pelnovo-cli</name>
     <message>
         <source>  node: owner %1, group %2, mode %3, ACL %4</source>
         <translation>  узел: владелец %1, группа %2, права %3, ACL %4</translation>
@@ -48,12 +48,24 @@
         <translation>итог: готово; программатором %1 можно пользоваться</translation>
     </message>
     <message>
-        <source>verdict: no access to %1; fix: sudo cp link/linux/%2 /etc/udev/rules.d/ &amp;&amp; sudo udevadm control --reload-rules &amp;&amp; sudo udevadm trigger --subsystem-match=hidraw (then plug the programmer in again)</source>
-        <translation>итог: нет доступа к %1; исправление: sudo cp link/linux/%2 /etc/udev/rules.d/ &amp;&amp; sudo udevadm control --reload-rules &amp;&amp; sudo udevadm trigger --subsystem-match=hidraw (затем подключите программатор заново)</translation>
+        <source>verdict: ready, with several programmers present: a chip command needs --device PATH (or SERIAL) to choose one, or --all to run on each; usable: %1</source>
+        <translation>итог: готово, но программаторов несколько: команде для микросхемы нужен --device ПУТЬ (или СЕРИЙНЫЙ_НОМЕР), чтобы выбрать один, или --all, чтобы работать с каждым; доступны: %1</translation>
     </message>
     <message>
-        <source>verdict: no access to %1: the rule gives access to the user at the seat, and this session has none; fix: run Pelnovo from the desktop session, or add a rule with GROUP=&quot;plugdev&quot;, MODE=&quot;0660&quot; and: sudo usermod -aG plugdev $USER</source>
-        <translation>итог: нет доступа к %1: правило даёт доступ пользователю за рабочим местом, а у этого сеанса его нет; исправление: запустите Pelnovo из сеанса рабочего стола или добавьте правило с GROUP=&quot;plugdev&quot;, MODE=&quot;0660&quot; и выполните: sudo usermod -aG plugdev $USER</translation>
+        <source>verdict: no access to %1; fix: sudo cp %2 %3/ &amp;&amp; sudo udevadm control --reload-rules &amp;&amp; sudo udevadm trigger --subsystem-match=hidraw (then plug the programmer in again)</source>
+        <translation>итог: нет доступа к %1; исправление: sudo cp %2 %3/ &amp;&amp; sudo udevadm control --reload-rules &amp;&amp; sudo udevadm trigger --subsystem-match=hidraw (затем подключите программатор заново)</translation>
+    </message>
+    <message>
+        <source>verdict: no access to %1; fix: put the udev rule %2 (Pelnovo&apos;s package installs it in /usr/lib/udev/rules.d, its source holds it in link/linux) into %3, then: sudo udevadm control --reload-rules &amp;&amp; sudo udevadm trigger --subsystem-match=hidraw (then plug the programmer in again)</source>
+        <translation>итог: нет доступа к %1; исправление: положите правило udev %2 (пакет Pelnovo ставит его в /usr/lib/udev/rules.d, в исходниках оно лежит в link/linux) в %3, затем: sudo udevadm control --reload-rules &amp;&amp; sudo udevadm trigger --subsystem-match=hidraw (затем подключите программатор заново)</translation>
+    </message>
+    <message>
+        <source>verdict: no access to %1: the rule gives access to the user at the seat, and this session has none; fix: run Pelnovo from the desktop session, or give the group plugdev access: add GROUP=&quot;plugdev&quot;, MODE=&quot;0660&quot; to the rule&apos;s line in %2, then: sudo udevadm control --reload-rules &amp;&amp; sudo udevadm trigger --subsystem-match=hidraw &amp;&amp; sudo usermod -aG plugdev $USER, and log in again</source>
+        <translation>итог: нет доступа к %1: правило даёт доступ пользователю за рабочим местом, а у этого сеанса его нет; исправление: запустите Pelnovo из сеанса рабочего стола или дайте доступ группе plugdev: добавьте GROUP=&quot;plugdev&quot;, MODE=&quot;0660&quot; в строку правила в %2, затем: sudo udevadm control --reload-rules &amp;&amp; sudo udevadm trigger --subsystem-match=hidraw &amp;&amp; sudo usermod -aG plugdev $USER и войдите в систему заново</translation>
+    </message>
+    <message>
+        <source>verdict: no access to %1: the rule gives access to the user at the seat, and this session has none; fix: run Pelnovo from the desktop session, or give the group plugdev access: sudo cp %2 %3/, add GROUP=&quot;plugdev&quot;, MODE=&quot;0660&quot; to the rule&apos;s line in %4 (that copy takes the place of %2), then: sudo udevadm control --reload-rules &amp;&amp; sudo udevadm trigger --subsystem-match=hidraw &amp;&amp; sudo usermod -aG plugdev $USER, and log in again</source>
+        <translation>итог: нет доступа к %1: правило даёт доступ пользователю за рабочим местом, а у этого сеанса его нет; исправление: запустите Pelnovo из сеанса рабочего стола или дайте доступ группе plugdev: sudo cp %2 %3/, добавьте GROUP=&quot;plugdev&quot;, MODE=&quot;0660&quot; в строку правила в %4 (эта копия заменит %2), затем: sudo udevadm control --reload-rules &amp;&amp; sudo udevadm trigger --subsystem-match=hidraw &amp;&amp; sudo usermod -aG plugdev $USER и войдите в систему заново</translation>
     </message>
     <message>
         <source>verdict: no access to %1 although the rule is installed; fix: sudo udevadm trigger --subsystem-match=hidraw, then plug the programmer in again</source>
@@ -91,9 +103,6 @@
         <source>seat: %1</source>
         <translation>рабочее место: %1</translation>
     </message>
-</context>
-<context>
-    <name>pelnovo-cli</name>
     <message>
         <source>no answer from the programmer</source>
         <translation>нет ответа от программатора</translation>
@@ -377,10 +386,6 @@
     <message>
         <source>device error</source>
         <translation>ошибка устройства</translation>
-    </message>
-    <message>
-        <source>programmer</source>
-        <translation>программатор</translation>
     </message>
     <message>
         <source>result</source>
