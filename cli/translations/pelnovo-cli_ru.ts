@@ -534,26 +534,14 @@
     <message>
         <source>A FILE that begins with - follows --, which ends the options: read -- -dump.bin
 
-Virtual programmer: --programmer sim:FILE[,OPTION...] keeps the chip in FILE (created
-blank when missing). OPTIONs: pace=real|none, and faults at exchange N (from 0; without
-@N every exchange): no-answer@N, bad-markers@N (a page not confirmed, a bad read answer),
-bad-copies@N, bad-status@N, unplug@N, hang@N, lose-write@N (confirmed, not kept),
-write-protect@N (confirmed, nothing kept), garble=SEED[:N] (about one read answer in N with a data byte flipped, default 8).
+Virtual programmer: --programmer sim:FILE[,OPTION...] keeps the chip in FILE (created blank when missing). OPTIONs: pace=real|none, and faults at exchange N (from 0; without @N every exchange): no-answer@N, bad-markers@N (a page not confirmed, a bad read answer), bad-copies@N, bad-status@N, unplug@N, hang@N, lose-write@N (confirmed, not kept), write-protect@N (confirmed, nothing kept), garble=SEED[:N] (about one read answer in N with a data byte flipped, default 8).
 
-Exit codes: 0 success; 1 chip differs, not blank or checksums differ; 2 usage error;
-3 file error; 4 no programmer, cannot open, or several without --device; 5 device error.</source>
-        <translation>FILE, начинающийся с -, ставится после --, которым кончаются параметры: read -- -dump.bin
+Exit codes: 0 success; 1 chip differs, not blank or checksums differ; 2 usage error; 3 file error; 4 no programmer, cannot open, or several without --device; 5 device error.</source>
+        <translation>FILE, начинающийся с -, пишется после --, конца параметров: read -- -dump.bin
 
-Виртуальный программатор: --programmer sim:FILE[,OPTION...] хранит микросхему в FILE
-(создаётся чистым, если его нет). OPTION: pace=real|none и сбои на обмене N (с 0; без
-@N на каждом обмене): no-answer@N, bad-markers@N (страница не подтверждена, неверный ответ
-на чтение), bad-copies@N, bad-status@N, unplug@N, hang@N, lose-write@N (подтверждено, но не
-сохранено), write-protect@N (подтверждено, ничего не сохранено), garble=SEED[:N] (примерно
-в одном ответе на чтение из N изменён байт данных, по умолчанию 8).
+Виртуальный программатор: --programmer sim:FILE[,OPTION...] хранит микросхему в FILE (создаётся чистым, если его нет). OPTION: pace=real|none и сбои на обмене N (с 0; без @N на каждом обмене): no-answer@N, bad-markers@N (страница не подтверждена, неверный ответ на чтение), bad-copies@N, bad-status@N, unplug@N, hang@N, lose-write@N (подтверждено, но не сохранено), write-protect@N (подтверждено, ничего не сохранено), garble=SEED[:N] (примерно в одном ответе на чтение из N изменён байт данных, по умолчанию 8).
 
-Коды завершения: 0 успех; 1 микросхема отличается, не чистая или суммы различаются;
-2 ошибка вызова; 3 ошибка файла; 4 нет программатора, не открывается или их несколько без
---device; 5 ошибка устройства.</translation>
+Коды завершения: 0 успех; 1 микросхема отличается, не чистая или суммы различаются; 2 ошибка вызова; 3 ошибка файла; 4 нет программатора, не открывается или их несколько без --device; 5 ошибка устройства.</translation>
     </message>
     <message>
         <source>program on several programmers needs --repeat N</source>

@@ -5,7 +5,7 @@
 #include "cli_process.h"
 
 // Under a Russian locale a user reads no English: not in our texts, not in Qt's own lines of
-// the help and of the parser's complaints, not in doctor's report.
+// the help and of the parser's complaints, not in doctor's report. And help fits a terminal.
 namespace {
 
 TEST_F(CliProcess, RussianHelpHasNoEnglishLines) {
@@ -17,6 +17,20 @@ TEST_F(CliProcess, RussianHelpHasNoEnglishLines) {
   for (const char* russian : {"Использование: ", "Параметры:", "[параметры]"})
     EXPECT_TRUE(result.out.contains(QString::fromUtf8(russian))) << russian << "\n"
                                                                  << result.out.toStdString();
+}
+
+// Each line of the help fits a terminal of 80 columns, in either language.
+TEST_F(CliProcess, HelpLinesFitEightyColumns) {
+  for (const char* locale : {"C", "ru_RU.UTF-8"}) {
+    for (const char* option : {"--help", "--help-all"}) {
+      const Run result = run({option}, locale);
+      EXPECT_EQ(result.exitCode, 0) << locale << ' ' << option;
+      // The usage line names the program as it was started; installed, that is its name.
+      const QString out = QString(result.out).replace(PELNOVO_CLI_PATH, "pelnovo-cli");
+      for (const QString& line : out.split('\n'))
+        EXPECT_LE(line.size(), 80) << locale << ' ' << option << '\n' << line.toStdString();
+    }
+  }
 }
 
 TEST_F(CliProcess, RussianDoctorHasNoEnglishLines) {
