@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <array>
 
+#include "help_text.h"
+
 namespace cli {
 
 namespace {
@@ -46,7 +48,7 @@ constexpr std::array<CommandRow, 9> rows{{
      FileUse::required, true, true},
 }};
 
-constexpr qsizetype synopsisWidth = 17;
+constexpr qsizetype synopsisWidth = 17;  // the longest synopsis and two spaces
 
 }  // namespace
 
@@ -65,8 +67,10 @@ const CommandRow* findCommand(QStringView name) {
 QString commandHelp() {
   QStringList lines;
   for (const CommandRow& row : rows)
-    lines << QStringLiteral("  ") + QString::fromLatin1(row.synopsis).leftJustified(synopsisWidth) +
-                 QCoreApplication::translate("pelnovo-cli", row.help);
+    lines << wrapped(QStringLiteral("  ") +
+                         QString::fromLatin1(row.synopsis).leftJustified(synopsisWidth) +
+                         QCoreApplication::translate("pelnovo-cli", row.help),
+                     2 + synopsisWidth);
   return lines.join('\n');
 }
 

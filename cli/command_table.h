@@ -31,7 +31,7 @@ struct CommandRow {
 [[nodiscard]] const CommandRow& commandRow(Command command);
 // The row named `name`, or null.
 [[nodiscard]] const CommandRow* findCommand(QStringView name);
-// The commands as help lists them, one line each.
+// The commands as help lists them, one row each.
 [[nodiscard]] QString commandHelp();
 
 }  // namespace cli

@@ -11,6 +11,7 @@
 
 #include "chip_names.h"
 #include "command_table.h"
+#include "help_text.h"
 #include "production_options.h"
 #include "range_options.h"
 #include "trace_option.h"
@@ -19,24 +20,25 @@ namespace cli {
 
 namespace {
 
+// The paragraphs break where the terminal's width says, in either language.
 QString description() {
-  return QCoreApplication::translate("pelnovo-cli",
-                                     "Reads, writes, verifies, erases and blank-checks 24Cxx "
-                                     "EEPROMs on Pelnovo's USB programmer.") +
+  return wrapped(QCoreApplication::translate("pelnovo-cli",
+                                             "Reads, writes, verifies, erases and blank-checks "
+                                             "24Cxx EEPROMs on Pelnovo's USB programmer.")) +
          "\n\n" + QCoreApplication::translate("pelnovo-cli", "Commands:") + '\n' + commandHelp() +
          "\n\n" +
-         QCoreApplication::translate(
+         wrapped(QCoreApplication::translate(
              "pelnovo-cli",
              "A FILE that begins with - follows --, which ends the options: read -- -dump.bin\n\n"
              "Virtual programmer: --programmer sim:FILE[,OPTION...] keeps the chip in FILE "
-             "(created\nblank when missing). OPTIONs: pace=real|none, and faults at exchange N "
-             "(from 0; without\n@N every exchange): no-answer@N, bad-markers@N (a page not "
-             "confirmed, a bad read answer),\nbad-copies@N, bad-status@N, unplug@N, hang@N, "
-             "lose-write@N (confirmed, not kept),\nwrite-protect@N (confirmed, nothing kept), "
+             "(created blank when missing). OPTIONs: pace=real|none, and faults at exchange N "
+             "(from 0; without @N every exchange): no-answer@N, bad-markers@N (a page not "
+             "confirmed, a bad read answer), bad-copies@N, bad-status@N, unplug@N, hang@N, "
+             "lose-write@N (confirmed, not kept), write-protect@N (confirmed, nothing kept), "
              "garble=SEED[:N] (about one read answer in N with a data byte flipped, default 8).\n\n"
              "Exit codes: 0 success; 1 chip differs, not blank or checksums differ; 2 usage "
-             "error;\n3 file error; 4 no programmer, cannot open, or several without --device; "
-             "5 device error.");
+             "error; 3 file error; 4 no programmer, cannot open, or several without --device; "
+             "5 device error."));
 }
 
 void addOptions(QCommandLineParser& parser) {

@@ -8,13 +8,27 @@ add_subdirectory(data)
 add_subdirectory(docs)
 
 install(FILES README.md NEWS DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# Beside the README as in the source tree, so that its picture shows there too.
+install(FILES docs/screenshot.png DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
+
+# Whoever builds the package is its maintainer: the name and address that receive its bug
+# reports, in the control file, the copyright file and the changelog alike.
+set(pelnovo_placeholder "The Pelnovo developers <pelnovo@users.noreply.github.com>")
+set(PELNOVO_DEB_MAINTAINER "${pelnovo_placeholder}"
+  CACHE STRING "The .deb's maintainer, \"Name <address>\": the packager's own")
+if(PELNOVO_DEB_MAINTAINER STREQUAL pelnovo_placeholder)
+  message(STATUS "PELNOVO_DEB_MAINTAINER is a placeholder that receives no mail; a packager "
+    "sets -DPELNOVO_DEB_MAINTAINER=\"Name <address>\"")
+endif()
 
 # Debian's documents of a package (a native one: its version has no Debian revision). Only the
 # package holds them, not an install under /usr/local: CPack adds them to its staging tree.
+configure_file(data/deb/copyright.in copyright @ONLY)
+configure_file(data/deb/changelog.in changelog @ONLY)
 set(pelnovo_changelog ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
 add_custom_command(OUTPUT ${pelnovo_changelog}
-  COMMAND gzip -9 -n -c ${PROJECT_SOURCE_DIR}/data/deb/changelog > ${pelnovo_changelog}
-  DEPENDS ${PROJECT_SOURCE_DIR}/data/deb/changelog
+  COMMAND gzip -9 -n -c ${CMAKE_CURRENT_BINARY_DIR}/changelog > ${pelnovo_changelog}
+  DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/changelog
   VERBATIM)
 add_custom_target(pelnovo_changelog ALL DEPENDS ${pelnovo_changelog})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
@@ -31,8 +45,6 @@ if(PELNOVO_TESTS)
 endif()
 
 # cpack -G DEB in the build folder makes pelnovo_<version>_<architecture>.deb.
-set(PELNOVO_DEB_MAINTAINER "The Pelnovo developers <pelnovo@users.noreply.github.com>"
-  CACHE STRING "The Maintainer field of the .deb")
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME pelnovo)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

@@ -76,11 +76,7 @@ class Reader {
         return builder_.add(record.address, record.data);
       case 5:
       case 6:
-        if (record.address != dataRecords_) {
-          return "count record says " + std::to_string(record.address) +
-                 " data records, the file holds " + std::to_string(dataRecords_);
-        }
-        return noData(record);
+        return checkCount(record);
       default:
         ended_ = true;
         return noData(record);
@@ -92,6 +88,25 @@ class Reader {
   ImageData finish() && { return std::move(builder_).finish(); }
 
  private:
+  // The count fills the whole field after the byte count: S5's takes 2 to 4 bytes, S6's 3 or 4,
+  // as srec_cat writes and reads them.
+  [[nodiscard]] std::optional<std::string> checkCount(const Record& record) const {
+    const std::size_t width =
+        kAddressSize[static_cast<std::size_t>(record.type)] + record.data.size();
+    if (width > 4) {
+      return "count field of " + std::to_string(width) + " bytes is too wide (4 at most)";
+    }
+    std::uint64_t count = record.address;
+    for (const std::uint8_t byte : record.data) {
+      count = count << 8 | byte;
+    }
+    if (count != dataRecords_) {
+      return "count record says " + std::to_string(count) + " data records, the file holds " +
+             std::to_string(dataRecords_);
+    }
+    return std::nullopt;
+  }
+
   static std::optional<std::string> noData(const Record& record) {
     if (record.data.empty()) {
       return std::nullopt;

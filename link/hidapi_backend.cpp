@@ -11,12 +11,23 @@
 #include <QLoggingCategory>
 #include <algorithm>
 #include <climits>
+#include <cstring>
 
 namespace hidlink {
 
 namespace {
 
-Q_LOGGING_CATEGORY(hidLog, "pelnovo.hid")
+constexpr char hidLogName[] = "pelnovo.hid";
+Q_LOGGING_CATEGORY(hidLog, hidLogName)
+
+QLoggingCategory::CategoryFilter filterBeforeQuiet = nullptr;
+
+// By name: the filter also runs while the category itself is being made.
+void quietFilter(QLoggingCategory* category) {
+  if (filterBeforeQuiet != nullptr) filterBeforeQuiet(category);
+  if (std::strcmp(category->categoryName(), hidLogName) == 0)
+    category->setEnabled(QtInfoMsg, false);
+}
 
 std::string utf8(const wchar_t* text) {
   return text != nullptr ? QString::fromWCharArray(text).toStdString() : std::string();
@@ -95,5 +106,11 @@ void HidapiBackend::setChangeHandler(std::function<void()> handler) {
     if (changeHandler_) changeHandler_();
   });
 }
+
+QuietOpenFailures::QuietOpenFailures() {
+  filterBeforeQuiet = QLoggingCategory::installFilter(quietFilter);
+}
+
+QuietOpenFailures::~QuietOpenFailures() { QLoggingCategory::installFilter(filterBeforeQuiet); }
 
 }  // namespace hidlink

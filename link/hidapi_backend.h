@@ -39,4 +39,14 @@ class HidapiBackend : public HidBackend {
   std::unique_ptr<DeviceWatcher> watcher_;
 };
 
+// While one lives, failed opens go unlogged: for a caller that says why in its own words, so
+// that a user reads it once. One at a time, on the thread that opens.
+class QuietOpenFailures {
+ public:
+  QuietOpenFailures();
+  ~QuietOpenFailures();
+  QuietOpenFailures(const QuietOpenFailures&) = delete;
+  QuietOpenFailures& operator=(const QuietOpenFailures&) = delete;
+};
+
 }  // namespace hidlink

@@ -29,7 +29,7 @@ main() {
     # .reuse/dep5 covers these.
     data/icons/* | docs/*.png | fuzz/corpus/* | tests/data/* | *.ts) ;;
     tests/captures/* | tests/hardware/*.umockdev | tests/hardware/*.ioctl) ;;
-    NEWS | data/deb/changelog | data/deb/copyright) ;;
+    NEWS | data/deb/changelog.in | data/deb/copyright.in) ;;
     *.metainfo.xml) metadata+=("$file") ;;
     *.cpp | *.h | *.c) c+=("$file") ;;
     *.sh | *.cmake | *.cmake.in | */CMakeLists.txt | CMakeLists.txt | .ci/* | .gitignore | .clang-format | \

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
-    <name>cli</name>
+    <name>pelnovo-cli</name>
     <message>
         <source>  node: owner %1, group %2, mode %3, ACL %4</source>
         <translation>  узел: владелец %1, группа %2, права %3, ACL %4</translation>
@@ -48,12 +48,24 @@
         <translation>итог: готово; программатором %1 можно пользоваться</translation>
     </message>
     <message>
-        <source>verdict: no access to %1; fix: sudo cp link/linux/%2 /etc/udev/rules.d/ &amp;&amp; sudo udevadm control --reload-rules &amp;&amp; sudo udevadm trigger --subsystem-match=hidraw (then plug the programmer in again)</source>
-        <translation>итог: нет доступа к %1; исправление: sudo cp link/linux/%2 /etc/udev/rules.d/ &amp;&amp; sudo udevadm control --reload-rules &amp;&amp; sudo udevadm trigger --subsystem-match=hidraw (затем подключите программатор заново)</translation>
+        <source>verdict: ready, with several programmers present: a chip command needs --device PATH (or SERIAL) to choose one, or --all to run on each; usable: %1</source>
+        <translation>итог: готово, но программаторов несколько: команде для микросхемы нужен --device ПУТЬ (или СЕРИЙНЫЙ_НОМЕР), чтобы выбрать один, или --all, чтобы работать с каждым; доступны: %1</translation>
     </message>
     <message>
-        <source>verdict: no access to %1: the rule gives access to the user at the seat, and this session has none; fix: run Pelnovo from the desktop session, or add a rule with GROUP=&quot;plugdev&quot;, MODE=&quot;0660&quot; and: sudo usermod -aG plugdev $USER</source>
-        <translation>итог: нет доступа к %1: правило даёт доступ пользователю за рабочим местом, а у этого сеанса его нет; исправление: запустите Pelnovo из сеанса рабочего стола или добавьте правило с GROUP=&quot;plugdev&quot;, MODE=&quot;0660&quot; и выполните: sudo usermod -aG plugdev $USER</translation>
+        <source>verdict: no access to %1; fix: sudo cp %2 %3/ &amp;&amp; sudo udevadm control --reload-rules &amp;&amp; sudo udevadm trigger --subsystem-match=hidraw (then plug the programmer in again)</source>
+        <translation>итог: нет доступа к %1; исправление: sudo cp %2 %3/ &amp;&amp; sudo udevadm control --reload-rules &amp;&amp; sudo udevadm trigger --subsystem-match=hidraw (затем подключите программатор заново)</translation>
+    </message>
+    <message>
+        <source>verdict: no access to %1; fix: put the udev rule %2 (Pelnovo&apos;s package installs it in /usr/lib/udev/rules.d, its source holds it in link/linux) into %3, then: sudo udevadm control --reload-rules &amp;&amp; sudo udevadm trigger --subsystem-match=hidraw (then plug the programmer in again)</source>
+        <translation>итог: нет доступа к %1; исправление: положите правило udev %2 (пакет Pelnovo ставит его в /usr/lib/udev/rules.d, в исходниках оно лежит в link/linux) в %3, затем: sudo udevadm control --reload-rules &amp;&amp; sudo udevadm trigger --subsystem-match=hidraw (затем подключите программатор заново)</translation>
+    </message>
+    <message>
+        <source>verdict: no access to %1: the rule gives access to the user at the seat, and this session has none; fix: run Pelnovo from the desktop session, or give the group plugdev access: add GROUP=&quot;plugdev&quot;, MODE=&quot;0660&quot; to the rule&apos;s line in %2, then: sudo udevadm control --reload-rules &amp;&amp; sudo udevadm trigger --subsystem-match=hidraw &amp;&amp; sudo usermod -aG plugdev $USER, and log in again</source>
+        <translation>итог: нет доступа к %1: правило даёт доступ пользователю за рабочим местом, а у этого сеанса его нет; исправление: запустите Pelnovo из сеанса рабочего стола или дайте доступ группе plugdev: добавьте GROUP=&quot;plugdev&quot;, MODE=&quot;0660&quot; в строку правила в %2, затем: sudo udevadm control --reload-rules &amp;&amp; sudo udevadm trigger --subsystem-match=hidraw &amp;&amp; sudo usermod -aG plugdev $USER и войдите в систему заново</translation>
+    </message>
+    <message>
+        <source>verdict: no access to %1: the rule gives access to the user at the seat, and this session has none; fix: run Pelnovo from the desktop session, or give the group plugdev access: sudo cp %2 %3/, add GROUP=&quot;plugdev&quot;, MODE=&quot;0660&quot; to the rule&apos;s line in %4 (that copy takes the place of %2), then: sudo udevadm control --reload-rules &amp;&amp; sudo udevadm trigger --subsystem-match=hidraw &amp;&amp; sudo usermod -aG plugdev $USER, and log in again</source>
+        <translation>итог: нет доступа к %1: правило даёт доступ пользователю за рабочим местом, а у этого сеанса его нет; исправление: запустите Pelnovo из сеанса рабочего стола или дайте доступ группе plugdev: sudo cp %2 %3/, добавьте GROUP=&quot;plugdev&quot;, MODE=&quot;0660&quot; в строку правила в %4 (эта копия заменит %2), затем: sudo udevadm control --reload-rules &amp;&amp; sudo udevadm trigger --subsystem-match=hidraw &amp;&amp; sudo usermod -aG plugdev $USER и войдите в систему заново</translation>
     </message>
     <message>
         <source>verdict: no access to %1 although the rule is installed; fix: sudo udevadm trigger --subsystem-match=hidraw, then plug the programmer in again</source>
@@ -91,9 +103,6 @@
         <source>seat: %1</source>
         <translation>рабочее место: %1</translation>
     </message>
-</context>
-<context>
-    <name>pelnovo-cli</name>
     <message>
         <source>no answer from the programmer</source>
         <translation>нет ответа от программатора</translation>
@@ -379,10 +388,6 @@
         <translation>ошибка устройства</translation>
     </message>
     <message>
-        <source>programmer</source>
-        <translation>программатор</translation>
-    </message>
-    <message>
         <source>result</source>
         <translation>результат</translation>
     </message>
@@ -529,26 +534,14 @@
     <message>
         <source>A FILE that begins with - follows --, which ends the options: read -- -dump.bin
 
-Virtual programmer: --programmer sim:FILE[,OPTION...] keeps the chip in FILE (created
-blank when missing). OPTIONs: pace=real|none, and faults at exchange N (from 0; without
-@N every exchange): no-answer@N, bad-markers@N (a page not confirmed, a bad read answer),
-bad-copies@N, bad-status@N, unplug@N, hang@N, lose-write@N (confirmed, not kept),
-write-protect@N (confirmed, nothing kept), garble=SEED[:N] (about one read answer in N with a data byte flipped, default 8).
+Virtual programmer: --programmer sim:FILE[,OPTION...] keeps the chip in FILE (created blank when missing). OPTIONs: pace=real|none, and faults at exchange N (from 0; without @N every exchange): no-answer@N, bad-markers@N (a page not confirmed, a bad read answer), bad-copies@N, bad-status@N, unplug@N, hang@N, lose-write@N (confirmed, not kept), write-protect@N (confirmed, nothing kept), garble=SEED[:N] (about one read answer in N with a data byte flipped, default 8).
 
-Exit codes: 0 success; 1 chip differs, not blank or checksums differ; 2 usage error;
-3 file error; 4 no programmer, cannot open, or several without --device; 5 device error.</source>
-        <translation>FILE, начинающийся с -, ставится после --, которым кончаются параметры: read -- -dump.bin
+Exit codes: 0 success; 1 chip differs, not blank or checksums differ; 2 usage error; 3 file error; 4 no programmer, cannot open, or several without --device; 5 device error.</source>
+        <translation>FILE, начинающийся с -, пишется после --, конца параметров: read -- -dump.bin
 
-Виртуальный программатор: --programmer sim:FILE[,OPTION...] хранит микросхему в FILE
-(создаётся чистым, если его нет). OPTION: pace=real|none и сбои на обмене N (с 0; без
-@N на каждом обмене): no-answer@N, bad-markers@N (страница не подтверждена, неверный ответ
-на чтение), bad-copies@N, bad-status@N, unplug@N, hang@N, lose-write@N (подтверждено, но не
-сохранено), write-protect@N (подтверждено, ничего не сохранено), garble=SEED[:N] (примерно
-в одном ответе на чтение из N изменён байт данных, по умолчанию 8).
+Виртуальный программатор: --programmer sim:FILE[,OPTION...] хранит микросхему в FILE (создаётся чистым, если его нет). OPTION: pace=real|none и сбои на обмене N (с 0; без @N на каждом обмене): no-answer@N, bad-markers@N (страница не подтверждена, неверный ответ на чтение), bad-copies@N, bad-status@N, unplug@N, hang@N, lose-write@N (подтверждено, но не сохранено), write-protect@N (подтверждено, ничего не сохранено), garble=SEED[:N] (примерно в одном ответе на чтение из N изменён байт данных, по умолчанию 8).
 
-Коды завершения: 0 успех; 1 микросхема отличается, не чистая или суммы различаются;
-2 ошибка вызова; 3 ошибка файла; 4 нет программатора, не открывается или их несколько без
---device; 5 ошибка устройства.</translation>
+Коды завершения: 0 успех; 1 микросхема отличается, не чистая или суммы различаются; 2 ошибка вызова; 3 ошибка файла; 4 нет программатора, не открывается или их несколько без --device; 5 ошибка устройства.</translation>
     </message>
     <message>
         <source>program on several programmers needs --repeat N</source>

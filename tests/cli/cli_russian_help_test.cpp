@@ -5,7 +5,7 @@
 #include "cli_process.h"
 
 // Under a Russian locale a user reads no English: not in our texts, not in Qt's own lines of
-// the help and of the parser's complaints.
+// the help and of the parser's complaints, not in doctor's report. And help fits a terminal.
 namespace {
 
 TEST_F(CliProcess, RussianHelpHasNoEnglishLines) {
@@ -15,6 +15,31 @@ TEST_F(CliProcess, RussianHelpHasNoEnglishLines) {
                               "Commands:", "Exit codes", "Chip type"})
     EXPECT_FALSE(result.out.contains(english)) << english << "\n" << result.out.toStdString();
   for (const char* russian : {"Использование: ", "Параметры:", "[параметры]"})
+    EXPECT_TRUE(result.out.contains(QString::fromUtf8(russian))) << russian << "\n"
+                                                                 << result.out.toStdString();
+}
+
+// Each line of the help fits a terminal of 80 columns, in either language.
+TEST_F(CliProcess, HelpLinesFitEightyColumns) {
+  for (const char* locale : {"C", "ru_RU.UTF-8"}) {
+    for (const char* option : {"--help", "--help-all"}) {
+      const Run result = run({option}, locale);
+      EXPECT_EQ(result.exitCode, 0) << locale << ' ' << option;
+      // The usage line names the program as it was started; installed, that is its name.
+      const QString out = QString(result.out).replace(PELNOVO_CLI_PATH, "pelnovo-cli");
+      for (const QString& line : out.split('\n'))
+        EXPECT_LE(line.size(), 80) << locale << ' ' << option << '\n' << line.toStdString();
+    }
+  }
+}
+
+TEST_F(CliProcess, RussianDoctorHasNoEnglishLines) {
+  const Run result = run({"--programmer", "sim:chip.bin", "doctor"}, "ru_RU.UTF-8");
+  EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+  for (const char* english : {"verdict:", "ready", "opens:", "usage page", "udev rule:", "seat:"})
+    EXPECT_FALSE(result.out.contains(english)) << english << "\n" << result.out.toStdString();
+  for (const char* russian : {"страница использования", "открывается: да", "правило udev",
+                              "рабочее место", "итог: готово"})
     EXPECT_TRUE(result.out.contains(QString::fromUtf8(russian))) << russian << "\n"
                                                                  << result.out.toStdString();
 }

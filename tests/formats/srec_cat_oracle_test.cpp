@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -150,6 +151,49 @@ INSTANTIATE_TEST_SUITE_P(
         OracleCase{"S19WithTerminatorAndNoHeader", Format::SRecord,
                    "-Motorola -Execution_Start_Address=0x100 -DISable=Header", kSparse}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A count record in each width srec_cat knows, right and wrong: we accept what it accepts, with
+// the same bytes, and refuse what it refuses.
+struct CountCase {
+  const char* name;
+  const char* countRecord;  // after one data record of 16 bytes
+  friend void PrintTo(const CountCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class CountRecordOracle : public ::testing::TestWithParam<CountCase> {};
+
+TEST_P(CountRecordOracle, AcceptsTheCountRecordsSrecCatAccepts) {
+  if (!toolsPresent()) {
+    GTEST_SKIP() << kMissingTools;
+  }
+  const TempFolder folder;
+  const std::string text = std::string("S1130000000102030405060708090A0B0C0D0E0F74\n") +
+                           GetParam().countRecord + "\nS9030000FC\n";
+  const std::string counted = folder.file("counted.s19");
+  const std::string theirs = folder.file("theirs.bin");
+  writeFile(counted, text);
+  std::string said;
+  const bool theyAccept =
+      run("srec_cat '" + counted + "' -Motorola -o '" + theirs + "' -Binary", folder, said) == 0;
+  const auto ours = parseImage(Format::SRecord, testing::bytesOf(text), 0x10000);
+  ASSERT_EQ(std::holds_alternative<ImageData>(ours), theyAccept) << said;
+  if (theyAccept) {
+    const std::vector<std::uint8_t>& bytes = std::get<ImageData>(ours).segments.at(0).bytes;
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), readFile(theirs));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, CountRecordOracle,
+                         ::testing::Values(CountCase{"S5InTwoBytes", "S5030001FB"},
+                                           CountCase{"S5InThreeBytes", "S504000001FA"},
+                                           CountCase{"S5InFourBytes", "S50500000001F9"},
+                                           CountCase{"S5InFiveBytes", "S5060000000001F8"},
+                                           CountCase{"S5WrongInFourBytes", "S50500000002F8"},
+                                           CountCase{"S5WrongInTheHighBytes", "S50500010000F9"},
+                                           CountCase{"S6InThreeBytes", "S604000001FA"},
+                                           CountCase{"S6InFourBytes", "S60500000001F9"},
+                                           CountCase{"S6InTwoBytes", "S6030001FB"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // srec_cmp's verdict only counts if it can fail: one changed byte must make it do so.
 TEST(SrecordOracleControl, SrecCmpNoticesOneChangedByte) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -423,11 +424,12 @@ TEST_F(RealLink, ANodeTheUserMayNotOpenIsNotTakenAndListSaysWhy) {
 
 struct DoctorCase {
   const char* name;
-  bool programmer;
+  int programmers;
   bool gadget;
-  bool denied;
+  bool denied;  // the first programmer's node
   int exitCode;
   const char* verdict;
+  std::vector<const char*> alsoSays;  // further parts of the verdict
   friend void PrintTo(const DoctorCase& c, std::ostream* out) { *out << c.name; }
 };
 
@@ -437,35 +439,68 @@ TEST_P(Doctor, NamesEveryNodeOfTheProgrammersIdsAndEndsWithTheVerdict) {
   const DoctorCase& c = GetParam();
   if (c.denied && !hardware::withoutFileAccessOverride())
     GTEST_SKIP() << "cannot drop root's file access";
-  Bench bench(c02);
-  std::string node;
-  if (c.programmer) node = plug(bench);
-  if (c.denied) hid->denyAccess(node);
+  std::vector<std::unique_ptr<Bench>> benches;
+  std::vector<std::string> nodes;
+  for (int i = 0; i < c.programmers; ++i) {
+    benches.push_back(std::make_unique<Bench>(c02));
+    nodes.push_back(plug(*benches.back(), "PN-" + std::to_string(i)));
+  }
+  if (c.denied) hid->denyAccess(nodes.front());
   if (c.gadget) {
     hardware::UsbHidDescription gadget;
     gadget.usagePage = 0xFF00;
     gadget.usage = 0x0001;
-    node = hid->plug(gadget, nullptr);
+    nodes.push_back(hid->plug(gadget, nullptr));
   }
   const Run doctor = cli({"doctor"});
   std::cout << doctor.out.toStdString();  // the closing note quotes it
   EXPECT_EQ(doctor.exitCode, c.exitCode) << doctor.err.toStdString();
+  // Each finding is told once, in the report: nothing else on standard error.
+  EXPECT_EQ(doctor.err, QString());
   const QStringList lines = doctor.out.trimmed().split('\n');
   EXPECT_TRUE(lines.front().startsWith(QStringLiteral("hidapi 0."))) << lines.front().toStdString();
-  EXPECT_TRUE(lines.back().startsWith(QString::fromUtf8(c.verdict))) << lines.back().toStdString();
-  if (!node.empty()) {
+  const QString& verdict = lines.back();
+  EXPECT_TRUE(verdict.startsWith(QString::fromUtf8(c.verdict))) << verdict.toStdString();
+  for (const char* part : c.alsoSays)
+    EXPECT_TRUE(verdict.contains(QString::fromUtf8(part))) << part << "\n" << verdict.toStdString();
+  for (const std::string& node : nodes)
     EXPECT_TRUE(doctor.out.contains(QString::fromStdString(node) + "  usage page "));
-  }
   EXPECT_TRUE(doctor.out.contains(QStringLiteral("\nudev rule: ")));
+  // A rule to copy is named by a path that holds it, whatever the folder the command runs in.
+  const qsizetype copy = verdict.indexOf(QStringLiteral("sudo cp "));
+  if (copy >= 0) {
+    const QString source = verdict.mid(copy + 8).section(' ', 0, 0);
+    EXPECT_TRUE(QFileInfo(source).isAbsolute() && QFileInfo(source).isFile())
+        << source.toStdString();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Situations, Doctor,
-    testing::Values(DoctorCase{"usable", true, false, false, 0, "verdict: ready"},
-                    DoctorCase{"deniedWithoutRule", true, false, true, 4, "verdict: no access to"},
-                    DoctorCase{"noProgrammer", false, false, false, 4, "verdict: no programmer"},
-                    DoctorCase{"otherUsagePageOnly", false, true, false, 4,
-                               "verdict: a device with the programmer's USB IDs"}),
+    testing::Values(
+        DoctorCase{"usable", 1, false, false, 0, "verdict: ready; the programmer at", {}},
+        DoctorCase{"twoProgrammers",
+                   2,
+                   false,
+                   false,
+                   0,
+                   "verdict: ready, with several programmers",
+                   {"--device", "--all", "/dev/hidraw0", "/dev/hidraw1"}},
+        DoctorCase{"deniedWithoutRule",
+                   1,
+                   false,
+                   true,
+                   4,
+                   "verdict: no access to",
+                   {"sudo cp /", "70-pelnovo-programmer.rules /etc/udev/rules.d/"}},
+        DoctorCase{"noProgrammer", 0, false, false, 4, "verdict: no programmer", {}},
+        DoctorCase{"otherUsagePageOnly",
+                   0,
+                   true,
+                   false,
+                   4,
+                   "verdict: a device with the programmer's USB IDs",
+                   {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- one operation at a time ---------------------------------------------------------------

@@ -41,6 +41,7 @@ expected=(
   "share/metainfo/$id.metainfo.xml"
   "share/icons/hicolor/scalable/apps/$id.svg"
   share/doc/pelnovo/README.md
+  share/doc/pelnovo/docs/screenshot.png
   share/doc/pelnovo/NEWS
   "${debian[@]}"
 )
@@ -106,6 +107,10 @@ done
 
 doc=$prefix/share/doc/pelnovo
 cmp -s "$doc/README.md" "$source/README.md" || fail "README.md differs"
+# Every picture the README shows is there, by the README's own relative link.
+for picture in $(grep -o '](docs/[^)]*\.png)' "$doc/README.md" | sed 's/^](//; s/)$//'); do
+  cmp -s "$doc/$picture" "$source/$picture" || fail "the README's $picture is not beside it"
+done
 grep -q "^Pelnovo $version " "$doc/NEWS" || fail "NEWS does not tell version $version"
 if [ ${#debian[@]} -gt 0 ]; then
   # The package's changelog names this version, so a version bump cannot forget it.
