@@ -110,7 +110,8 @@ void HexEditor::typeCharacter(std::uint8_t code) {
     if (!document_.insertBytes(at, oneByte(code))) return;
   } else {
     if (at >= document_.size()) return;
-    document_.overwriteByte(at, code);
+    // A character is a whole byte: it never joins the step of the byte typed before.
+    document_.overwriteByte(at, code, HexDocument::Step::own);
   }
   advanceCaret();
 }

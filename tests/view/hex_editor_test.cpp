@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <functional>
+#include <vector>
 
 #include "hex_position_printer.h"
 #include "support/qt_printers.h"
@@ -165,6 +166,64 @@ INSTANTIATE_TEST_SUITE_P(
                                press(w, Qt::Key_Backspace);
                              },
                              QByteArray("\x00\x11\x33", 3), "000", 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct UndoStepsCase {
+  const char* name;
+  QByteArray initial;
+  std::function<void(QWidget&)> keys;
+  std::vector<QByteArray> history;  // the bytes after the keys, then after each undo
+  friend void PrintTo(const UndoStepsCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class UndoSteps : public Editor, public testing::WithParamInterface<UndoStepsCase> {};
+
+// Only the two digits of one byte share an undo step; a character typed is a step of its own,
+// over the same byte too, and so is one typed over a byte whose first digit was just typed.
+TEST_P(UndoSteps, EachTypedByteUndoesOnItsOwn) {
+  const std::vector<QByteArray>& history = GetParam().history;
+  document.load(GetParam().initial);
+  GetParam().keys(editor);
+  EXPECT_EQ(document.bytes().toHex(' '), history.front().toHex(' '));
+  for (std::size_t step = 1; step < history.size(); ++step) {
+    press(editor, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(document.bytes().toHex(' '), history[step].toHex(' ')) << "after undo " << step;
+  }
+  EXPECT_FALSE(document.undoStack().canUndo()) << "more steps than expected";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, UndoSteps,
+    testing::Values(UndoStepsCase{"CharactersOverOneByteAfterALeft",
+                                  QByteArray(2, '\0'),
+                                  [](QWidget& w) {
+                                    press(w, Qt::Key_Tab);
+                                    QTest::keyClicks(&w, "a");
+                                    press(w, Qt::Key_Left);
+                                    QTest::keyClicks(&w, "b");
+                                  },
+                                  {QByteArray("b\0", 2), QByteArray("a\0", 2),
+                                   QByteArray(2, '\0')}},
+                    UndoStepsCase{"CharactersOverTheLastByte",
+                                  QByteArray("XY"),
+                                  [](QWidget& w) {
+                                    press(w, Qt::Key_Tab);
+                                    press(w, Qt::Key_End, Qt::ControlModifier);
+                                    QTest::keyClicks(&w, "ab");
+                                  },
+                                  {QByteArray("Xb"), QByteArray("Xa"), QByteArray("XY")}},
+                    UndoStepsCase{"ACharacterOverAByteWithOneDigitTyped",
+                                  QByteArray("."),
+                                  [](QWidget& w) {
+                                    QTest::keyClicks(&w, "e");
+                                    press(w, Qt::Key_Tab);
+                                    QTest::keyClicks(&w, "Z");
+                                  },
+                                  {QByteArray("Z"), QByteArray("\xEE"), QByteArray(".")}},
+                    UndoStepsCase{"BothDigitsOfOneByte",
+                                  QByteArray(2, '\0'),
+                                  [](QWidget& w) { QTest::keyClicks(&w, "a5"); },
+                                  {QByteArray("\xA5\0", 2), QByteArray(2, '\0')}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Editor, TypingTheDigitAlreadyThereChangesNothingButMovesOn) {
