@@ -43,7 +43,8 @@ const std::array<HexEditor::ActionHandler, hexActionCount> HexEditor::actionHand
     &HexEditor::moveRowEnd,
     &HexEditor::moveDocumentStart,
     &HexEditor::moveDocumentEnd,
-    &HexEditor::switchColumn,
+    &HexEditor::tabForward,
+    &HexEditor::tabBackward,
     &HexEditor::toggleInsert,
     &HexEditor::deleteForward,
     &HexEditor::deleteBackward,
@@ -63,6 +64,8 @@ const std::array<HexEditor::ActionHandler, hexActionCount> HexEditor::actionHand
     &HexEditor::zoomReset,
     &HexEditor::nextDifference,
     &HexEditor::previousDifference,
+    &HexEditor::leaveForward,
+    &HexEditor::leaveBackward,
 };
 
 void HexEditor::typeText(const QString& text) {

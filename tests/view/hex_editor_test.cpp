@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -488,6 +489,84 @@ TEST(HexEditorFocus, ExitsWhenAnotherControlTakesTheFocus) {
   EXPECT_EQ(exits.count(), 1);
   EXPECT_TRUE(other->hasFocus());
 }
+
+struct TabCase {
+  const char* name;
+  const char* start;  // the control that has the focus first: "before", "editor" or "after"
+  std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
+  const char* focused;
+  HexColumn column;
+  friend void PrintTo(const TabCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class TabWalk : public testing::TestWithParam<TabCase> {};
+
+// A field before the view and one after it; each key goes where the focus is.
+TEST_P(TabWalk, CrossesTheColumnsAndLeavesTheView) {
+  view::HexDocument document;
+  document.load(QByteArray(64, '\0'));
+  QWidget window;
+  auto* layout = new QVBoxLayout(&window);
+  auto* before = new QLineEdit;
+  auto* editor = new HexEditor(document);
+  auto* after = new QLineEdit;
+  before->setObjectName(QStringLiteral("before"));
+  editor->setObjectName(QStringLiteral("editor"));
+  after->setObjectName(QStringLiteral("after"));
+  for (QWidget* widget :
+       {static_cast<QWidget*>(before), static_cast<QWidget*>(editor), static_cast<QWidget*>(after)})
+    layout->addWidget(widget);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  window.findChild<QWidget*>(QString::fromLatin1(GetParam().start))->setFocus();
+  for (const auto& [key, modifiers] : GetParam().keys)
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(GetParam().focused));
+  EXPECT_EQ(editor->caret().column, GetParam().column);
+}
+
+constexpr Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, TabWalk,
+    testing::Values(
+        TabCase{
+            "TabToTheCharacters", "editor", {{Qt::Key_Tab, none}}, "editor", HexColumn::character},
+        TabCase{"TabFromTheCharactersLeaves",
+                "editor",
+                {{Qt::Key_Tab, none}, {Qt::Key_Tab, none}},
+                "after",
+                HexColumn::character},
+        TabCase{"ShiftTabFromTheCharactersToTheDigits",
+                "editor",
+                {{Qt::Key_Tab, none}, {Qt::Key_Backtab, Qt::ShiftModifier}},
+                "editor",
+                HexColumn::hex},
+        TabCase{"ShiftTabFromTheDigitsLeavesBack",
+                "editor",
+                {{Qt::Key_Backtab, Qt::ShiftModifier}},
+                "before",
+                HexColumn::hex},
+        TabCase{
+            "CtrlTabLeavesFromTheDigits", "editor", {{Qt::Key_Tab, ctrl}}, "after", HexColumn::hex},
+        TabCase{"CtrlShiftTabLeavesBackFromTheCharacters",
+                "editor",
+                {{Qt::Key_Tab, none}, {Qt::Key_Backtab, ctrlShift}},
+                "before",
+                HexColumn::character},
+        TabCase{"TabIntoTheViewStartsOnTheDigits",
+                "before",
+                {{Qt::Key_Tab, none}},
+                "editor",
+                HexColumn::hex},
+        TabCase{"ShiftTabIntoTheViewStartsOnTheCharacters",
+                "after",
+                {{Qt::Key_Backtab, Qt::ShiftModifier}},
+                "editor",
+                HexColumn::character}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct ShownCase {
   std::uint8_t byte;
