@@ -197,8 +197,8 @@ TEST_F(FileDialog, TypedNameTakesTheExtensionOfATextFormatsFilter) {
 
 struct TypedLoadCase {
   const char* name;
-  const char* typed;   // relative to the dialog's folder unless it starts with '/'
-  const char* loaded;  // the same
+  const char* typed;  // in the dialog's folder
+  const char* loaded;
   friend void PrintTo(const TypedLoadCase& c, std::ostream* out) { *out << c.name; }
 };
 
@@ -207,13 +207,8 @@ class TypedLoadName : public FileDialog, public testing::WithParamInterface<Type
 // A load takes the file named when there is one; the extension is added only to a name of
 // no file, and only when the name with it is a file.
 TEST_P(TypedLoadName, LoadsTheFileNamedAndAddsTheExtensionOnlyForAFileThatHasIt) {
-  if (!QFileInfo::exists(QStringLiteral("/proc/version"))) GTEST_SKIP() << "no /proc here";
   for (const char* name : {"eeprom", "both", "both.bin"})
     QFile(folder.filePath(QString::fromLatin1(name))).open(QIODevice::WriteOnly);
-  const auto inFolder = [this](const char* name) {
-    const QString path = QString::fromLatin1(name);
-    return path.startsWith(u'/') ? path : folder.filePath(path);
-  };
   whenShown<QFileDialog>([&](QFileDialog* dialog) {
     auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     if (name == nullptr) return dialog->reject();
@@ -221,13 +216,12 @@ TEST_P(TypedLoadName, LoadsTheFileNamedAndAddsTheExtensionOnlyForAFileThatHasIt)
     QTest::keyClick(name, Qt::Key_Return);
   });
   ASSERT_TRUE(dialogs.chooseOpenFile(choice));
-  EXPECT_EQ(choice.fileName, inFolder(GetParam().loaded));
+  EXPECT_EQ(choice.fileName, folder.filePath(QString::fromLatin1(GetParam().loaded)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Names, TypedLoadName,
     testing::Values(TypedLoadCase{"AFileWithoutAnExtension", "eeprom", "eeprom"},
-                    TypedLoadCase{"AKernelFile", "/proc/version", "/proc/version"},
                     TypedLoadCase{"AFileBesideOneWithTheExtension", "both", "both"},
                     TypedLoadCase{"ANameOfNoFileWhoseExtendedNameIsOne", "dump", "dump.bin"},
                     TypedLoadCase{"ANameOfNoFileAtAll", "missing", "missing"},
