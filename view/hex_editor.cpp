@@ -53,6 +53,8 @@ HexEditor::HexEditor(HexDocument& document, QWidget* parent)
       notice_(new HexNotice(viewport())) {
   setFocusPolicy(Qt::StrongFocus);
   setAccessibleName(hextext::text(hextext::viewName));
+  verticalScrollBar()->setAccessibleName(hextext::text(hextext::rowsScrollName));
+  horizontalScrollBar()->setAccessibleName(hextext::text(hextext::columnsScrollName));
   viewport()->setCursor(Qt::IBeamCursor);
   setFont(hexFont());
   if (!glyphs_) applyFont();  // setFont reports no change when the font was already this one
