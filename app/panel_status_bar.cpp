@@ -8,6 +8,8 @@
 #include <QLoggingCategory>
 #include <numeric>
 
+#include "view/announced_name.h"
+
 namespace {
 // Off unless asked for (QT_LOGGING_RULES="pelnovo.status.info=true"): what the status bar
 // says, line by line on standard error, for a report from a bench where no one watches the
@@ -49,6 +51,21 @@ void PanelStatusBar::setPanelText(int panel, const QString& text) {
   QLabel* label = panels_.at(static_cast<std::size_t>(panel));
   if (label->text() != text) qCInfo(statusLog).noquote() << "panel" << panel << text;
   label->setText(text);
+  nameForScreenReader(panel);
+}
+
+void PanelStatusBar::setPanelName(int panel, const QString& name) {
+  names_.at(static_cast<std::size_t>(panel)) = name;
+  panels_.at(static_cast<std::size_t>(panel))->setAccessibleDescription(name);
+  nameForScreenReader(panel);
+}
+
+// A label given a name hides its text from a screen reader, so the text is the name while
+// there is one; a change of it is told as the name's.
+void PanelStatusBar::nameForScreenReader(int panel) {
+  QLabel* label = panels_.at(static_cast<std::size_t>(panel));
+  view::setAnnouncedName(
+      *label, label->text().isEmpty() ? names_.at(static_cast<std::size_t>(panel)) : label->text());
 }
 
 QString PanelStatusBar::panelText(int panel) const {

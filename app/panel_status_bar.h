@@ -24,6 +24,8 @@ class PanelStatusBar : public QStatusBar {
   [[nodiscard]] int panelWidth(int panel) const;  // as shown: the last runs to the end
   void setPanelAlignment(int panel, Qt::Alignment alignment);
   void setPanelText(int panel, const QString& text);
+  // What the panel is, told to a screen reader; its text, while it has one, is its name.
+  void setPanelName(int panel, const QString& name);
   [[nodiscard]] QString panelText(int panel) const;
   [[nodiscard]] QLabel* panel(int panel) const { return panels_[static_cast<std::size_t>(panel)]; }
 
@@ -32,7 +34,9 @@ class PanelStatusBar : public QStatusBar {
 
  private:
   void placePanels();
+  void nameForScreenReader(int panel);
 
   std::array<QLabel*, panelCount> panels_{};
   std::array<int, panelCount> widths_{};
+  std::array<QString, panelCount> names_{};
 };

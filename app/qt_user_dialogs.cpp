@@ -5,6 +5,7 @@
 #include "qt_user_dialogs.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
@@ -35,17 +36,30 @@ QString chosenNameFilter(const QFileDialog& dialog, const QStringList& filters) 
   return chosen;
 }
 
+// The extension of the filter chosen, for a name typed without one; the filter of every file
+// has none of its own and gives the dialog's.
+QString filterSuffix(const QFileDialog& dialog, const UserDialogs::FileChoice& choice) {
+  const QString first = firstFilterPattern(chosenNameFilter(dialog, choice.nameFilters));
+  const QString suffix = first.startsWith(QLatin1String("*.")) ? first.mid(2) : QString();
+  return suffix.isEmpty() || suffix.contains(u'*') ? choice.defaultSuffix : suffix;
+}
+
 // A name typed without an extension takes the one of the filter chosen, so that a file saved
-// as Intel HEX is named as one; the filter of every file keeps the dialog's own.
+// as Intel HEX is named as one.
 void followFilterSuffix(QFileDialog& dialog, const UserDialogs::FileChoice& choice) {
-  const auto follow = [&dialog, &choice] {
-    const QString first = firstFilterPattern(chosenNameFilter(dialog, choice.nameFilters));
-    const QString suffix = first.startsWith(QLatin1String("*.")) ? first.mid(2) : QString();
-    dialog.setDefaultSuffix(suffix.isEmpty() || suffix.contains(u'*') ? choice.defaultSuffix
-                                                                      : suffix);
-  };
+  const auto follow = [&dialog, &choice] { dialog.setDefaultSuffix(filterSuffix(dialog, choice)); };
   QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, follow);
   follow();
+}
+
+// A file to load is the one named when it exists, whatever its name; only a name of no file
+// gets the extension, and only when that names one.
+QString fileToLoad(const QString& named, const QString& suffix) {
+  const QString withSuffix = named + u'.' + suffix;
+  if (QFileInfo::exists(named) || suffix.isEmpty() || QFileInfo(named).fileName().contains(u'.') ||
+      !QFileInfo::exists(withSuffix))
+    return named;
+  return withSuffix;
 }
 
 // Wide enough for a name, a size, a type and a date side by side, none cut short.
@@ -85,15 +99,18 @@ bool runFileDialog(QWidget* parent, UserDialogs::FileChoice& choice, QFileDialog
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
   dialog.setOption(QFileDialog::HideNameFilterDetails);  // filters are "caption (patterns)"
-  dialog.setDefaultSuffix(choice.defaultSuffix);
   dialog.setNameFilters(choice.nameFilters);
   if (!choice.selectedNameFilter.isEmpty()) dialog.selectNameFilter(choice.selectedNameFilter);
-  followFilterSuffix(dialog, choice);
+  // The dialog itself would add the extension to any name typed without one, an existing
+  // file's too; a load adds it here, once the name is known to name no file.
+  if (mode == QFileDialog::AcceptSave) followFilterSuffix(dialog, choice);
   if (!choice.fileName.isEmpty()) dialog.selectFile(choice.fileName);
   const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
   rememberNoKernelFolder(dialog, choice.directory);
   if (!accepted) return false;
   choice.fileName = dialog.selectedFiles().constFirst();
+  if (mode == QFileDialog::AcceptOpen)
+    choice.fileName = fileToLoad(choice.fileName, filterSuffix(dialog, choice));
   choice.selectedNameFilter = chosenNameFilter(dialog, choice.nameFilters);
   return true;
 }

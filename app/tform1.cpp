@@ -24,6 +24,7 @@
 #include "image_file_choice.h"
 #include "image_file_dialogs.h"
 #include "link/hid_device_controller.h"
+#include "menu_mnemonics.h"
 #include "panel_status_bar.h"
 #include "ui_texts.h"
 #include "user_dialogs.h"
@@ -45,6 +46,8 @@ constexpr int statusBarHeight = 19;
 constexpr std::array<int, PanelStatusBar::panelCount> declaredPanelWidths{100, 50, 100, 50};
 constexpr std::array<int, PanelStatusBar::panelCount> panelWidths{300, 200, 80, 120};
 constexpr int checksumPanel = 2;
+constexpr std::array<const char*, PanelStatusBar::panelCount> panelNames{
+    ui::progressPanelName, ui::emptyPanelName, ui::checksumPanelName, ui::connectionPanelName};
 constexpr int spacerBlanks = 101;
 
 QFont formFont() {
@@ -179,6 +182,7 @@ void TForm1::buildMenu() {
   QAction* exitItem = bar->addAction(ui::text(ui::exitText));
   exitItem->setObjectName(QStringLiteral("N11"));
   connect(exitItem, &QAction::triggered, this, &TForm1::N11Click);
+  giveMenuMnemonics(*bar);
 }
 
 void TForm1::buildStatusBar() {
@@ -188,6 +192,8 @@ void TForm1::buildStatusBar() {
   for (int i = 0; i < PanelStatusBar::panelCount; ++i)
     StatusBar1->setPanelWidth(i, declaredPanelWidths[static_cast<std::size_t>(i)]);
   StatusBar1->setPanelAlignment(checksumPanel, Qt::AlignRight);
+  for (int i = 0; i < PanelStatusBar::panelCount; ++i)
+    StatusBar1->setPanelName(i, ui::text(panelNames[static_cast<std::size_t>(i)]));
   new ChecksumToolTip(
       *StatusBar1->panel(checksumPanel), [this] { return std::as_const(images_).editInUse(); },
       [this] { return document_->markedCount(); });

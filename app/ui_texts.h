@@ -59,6 +59,14 @@ inline constexpr char noText[] = QT_TRANSLATE_NOOP("Pelnovo", "Нет");
 // The file dialogs' type column for a folder.
 inline constexpr char folderTypeText[] = QT_TRANSLATE_NOOP("Pelnovo", "Папка");
 
+// What the status panels are, for a screen reader: the name of one without text, and the
+// description of each.
+inline constexpr char progressPanelName[] = QT_TRANSLATE_NOOP("Pelnovo", "Ход операции");
+inline constexpr char emptyPanelName[] = QT_TRANSLATE_NOOP("Pelnovo", "Пустая панель");
+inline constexpr char checksumPanelName[] = QT_TRANSLATE_NOOP("Pelnovo", "Контрольная сумма");
+inline constexpr char connectionPanelName[] =
+    QT_TRANSLATE_NOOP("Pelnovo", "Подключение программатора");
+
 // Status panel 2 shows it before the image checksum's six digits.
 inline constexpr char checksumPrefix[] = QT_TRANSLATE_NOOP("Pelnovo", "КС: ");
 

@@ -160,6 +160,15 @@ std::optional<std::pair<qsizetype, qsizetype>> HexDocument::markedRunFrom(
   return std::pair{runStart, (marks_.rend() - last) - runStart};
 }
 
+qsizetype HexDocument::pastMarkedRun(qsizetype offset, FindDirection direction) const {
+  if (offset < 0 || offset >= size() || !isMarked(offset)) return offset;
+  const auto at = marks_.begin() + offset;
+  if (direction == FindDirection::forward)
+    return std::find(at, marks_.end(), false) - marks_.begin();
+  const auto before = std::make_reverse_iterator(at + 1);
+  return (marks_.rend() - std::find(before, marks_.rend(), false)) - 1;
+}
+
 qsizetype HexDocument::markedCount() const {
   return std::count(marks_.begin(), marks_.end(), true);
 }

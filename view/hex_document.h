@@ -40,6 +40,9 @@ class HexDocument : public QObject {
   [[nodiscard]] bool isMarked(qsizetype offset) const {
     return marks_[static_cast<std::size_t>(offset)];
   }
+  // The first offset past the run of marked bytes that holds `offset`, looking that way;
+  // `offset` itself when that byte is not marked.
+  [[nodiscard]] qsizetype pastMarkedRun(qsizetype offset, FindDirection direction) const;
   // The run of marked bytes nearest to `from`, `from` included, looking that way: its first
   // byte and its length. None when no byte that way is marked.
   [[nodiscard]] std::optional<std::pair<qsizetype, qsizetype>> markedRunFrom(

@@ -53,6 +53,8 @@ HexEditor::HexEditor(HexDocument& document, QWidget* parent)
       notice_(new HexNotice(viewport())) {
   setFocusPolicy(Qt::StrongFocus);
   setAccessibleName(hextext::text(hextext::viewName));
+  verticalScrollBar()->setAccessibleName(hextext::text(hextext::rowsScrollName));
+  horizontalScrollBar()->setAccessibleName(hextext::text(hextext::columnsScrollName));
   viewport()->setCursor(Qt::IBeamCursor);
   setFont(hexFont());
   if (!glyphs_) applyFont();  // setFont reports no change when the font was already this one
@@ -195,8 +197,14 @@ bool HexEditor::isTyping(const QKeyEvent& event) const {
          event.text().front() >= u' ';
 }
 
+// Reached by Tab, the view starts in its first column; by Shift+Tab, in its last, so that
+// the walk back crosses both columns as the walk forward does.
 void HexEditor::focusInEvent(QFocusEvent* event) {
   QAbstractScrollArea::focusInEvent(event);
+  if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) {
+    caret_.column = event->reason() == Qt::TabFocusReason ? HexColumn::hex : HexColumn::character;
+    moveCaret(caret_.offset);
+  }
   viewport()->update();
 }
 
@@ -229,7 +237,7 @@ void HexEditor::resizeEvent(QResizeEvent* event) {
   if (caretShown) ensureCaretVisible();
 }
 
-// Tab and Shift+Tab switch between the hex and the character column instead.
+// Tab and Shift+Tab are the view's own keys: they cross its columns before they leave it.
 bool HexEditor::focusNextPrevChild(bool) { return false; }
 
 }  // namespace view

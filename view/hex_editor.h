@@ -155,6 +155,11 @@ class HexEditor : public QAbstractScrollArea {
   void moveDocumentStart();
   void moveDocumentEnd();
   void switchColumn();
+  void tabForward();
+  void tabBackward();
+  void leaveForward();
+  void leaveBackward();
+  bool leave(bool forward);
   void toggleInsert();
   void deleteForward();
   void deleteBackward();

@@ -43,7 +43,8 @@ const std::array<HexEditor::ActionHandler, hexActionCount> HexEditor::actionHand
     &HexEditor::moveRowEnd,
     &HexEditor::moveDocumentStart,
     &HexEditor::moveDocumentEnd,
-    &HexEditor::switchColumn,
+    &HexEditor::tabForward,
+    &HexEditor::tabBackward,
     &HexEditor::toggleInsert,
     &HexEditor::deleteForward,
     &HexEditor::deleteBackward,
@@ -63,6 +64,8 @@ const std::array<HexEditor::ActionHandler, hexActionCount> HexEditor::actionHand
     &HexEditor::zoomReset,
     &HexEditor::nextDifference,
     &HexEditor::previousDifference,
+    &HexEditor::leaveForward,
+    &HexEditor::leaveBackward,
 };
 
 void HexEditor::typeText(const QString& text) {
@@ -110,7 +113,8 @@ void HexEditor::typeCharacter(std::uint8_t code) {
     if (!document_.insertBytes(at, oneByte(code))) return;
   } else {
     if (at >= document_.size()) return;
-    document_.overwriteByte(at, code);
+    // A character is a whole byte: it never joins the step of the byte typed before.
+    document_.overwriteByte(at, code, HexDocument::Step::own);
   }
   advanceCaret();
 }

@@ -35,9 +35,12 @@ void HexEditor::fillWith(const QByteArray& pattern) {
 
 HexFillDialog* HexEditor::fillDialog() const { return fillDialog_; }
 
+// The walk goes run by run: it starts past the run the caret or the selection's end is in, so
+// that it never selects the rest of a run.
 void HexEditor::nextDifference() {
   const ByteRange selected = selection();
-  const qsizetype from = selected.isEmpty() ? caret_.offset + 1 : selected.end;
+  const qsizetype at = selected.isEmpty() ? caret_.offset : selected.end - 1;
+  const qsizetype from = document_.pastMarkedRun(at, FindDirection::forward);
   const auto run = document_.markedRunFrom(from, FindDirection::forward);
   if (!run) return say(hextext::noNextDifference);
   select(run->first, run->second);
@@ -45,7 +48,11 @@ void HexEditor::nextDifference() {
 
 void HexEditor::previousDifference() {
   const ByteRange selected = selection();
-  const qsizetype from = (selected.isEmpty() ? caret_.offset : selected.start) - 1;
+  const qsizetype at = selected.isEmpty() ? caret_.offset : selected.start;
+  // A caret past the last byte is in no run: the run just before it is the previous one.
+  const qsizetype from = at < document_.size()
+                             ? document_.pastMarkedRun(at, FindDirection::backward)
+                             : document_.size() - 1;
   const auto run = document_.markedRunFrom(from, FindDirection::backward);
   if (!run) return say(hextext::noPreviousDifference);
   select(run->first, run->second);

@@ -20,6 +20,9 @@ inline constexpr char viewName[] = QT_TRANSLATE_NOOP("HexEditor", "Буфер: �
 inline constexpr char findBarName[] = QT_TRANSLATE_NOOP("HexEditor", "Поиск");
 inline constexpr char findModeName[] = QT_TRANSLATE_NOOP("HexEditor", "Искать как");
 inline constexpr char findStatusName[] = QT_TRANSLATE_NOOP("HexEditor", "Итог поиска");
+inline constexpr char rowsScrollName[] = QT_TRANSLATE_NOOP("HexEditor", "Прокрутка строк");
+inline constexpr char columnsScrollName[] =
+    QT_TRANSLATE_NOOP("HexEditor", "Прокрутка по горизонтали");
 inline constexpr char goToFieldName[] = QT_TRANSLATE_NOOP("HexEditor", "Адрес");
 
 inline constexpr char copy[] = QT_TRANSLATE_NOOP("HexEditor", "Копировать");

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "announced_name.h"
 #include "hex_editor_texts.h"
 #include "hex_notice.h"
 
@@ -98,7 +99,7 @@ void HexFindBar::addReplaceRow(QGridLayout* grid) {
 void HexFindBar::open(bool replacing, bool asHex) {
   for (QWidget* widget : replaceRow_) widget->setVisible(replacing);
   mode_->setCurrentIndex(asHex ? 0 : 1);
-  status_->clear();
+  setStatus({});
   show();
   pattern_->setFocus();
   pattern_->selectAll();
@@ -108,7 +109,12 @@ bool HexFindBar::searchesHex() const { return mode_->currentIndex() == 0; }
 QString HexFindBar::pattern() const { return pattern_->text(); }
 QString HexFindBar::replacement() const { return replacement_->text(); }
 QString HexFindBar::status() const { return status_->text(); }
-void HexFindBar::setStatus(const QString& status) { status_->setText(status); }
+// A label with a name of its own hides its text from a screen reader: the text is the name
+// while there is one, so that each new text is told as the name's change.
+void HexFindBar::setStatus(const QString& status) {
+  status_->setText(status);
+  setAnnouncedName(*status_, status.isEmpty() ? text(hextext::findStatusName) : status);
+}
 
 // Keys the bar's fields leave alone stay in the bar, so that they never edit the bytes.
 void HexFindBar::keyPressEvent(QKeyEvent* event) {

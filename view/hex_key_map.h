@@ -24,7 +24,8 @@ enum class HexAction {
   rowEnd,
   documentStart,
   documentEnd,
-  switchColumn,
+  tabForward,   // to the character column, or out of the view from it
+  tabBackward,  // to the hex column, or out of the view from it
   toggleInsert,
   deleteForward,
   deleteBackward,
@@ -44,9 +45,11 @@ enum class HexAction {
   zoomReset,
   nextDifference,
   previousDifference,
+  leaveForward,  // to the next control, whichever the column
+  leaveBackward,
 };
 inline constexpr std::size_t hexActionCount =
-    static_cast<std::size_t>(HexAction::previousDifference) + 1;
+    static_cast<std::size_t>(HexAction::leaveBackward) + 1;
 
 // The action bound to a key with exactly these modifiers (the keypad flag aside), if any.
 [[nodiscard]] std::optional<HexAction> hexActionFor(int key, Qt::KeyboardModifiers modifiers);

@@ -199,6 +199,14 @@
         <source>Вырезать можно только в режиме вставки (Insert переключает режим)</source>
         <translation>Cutting works in insert mode only (Insert switches the mode)</translation>
     </message>
+    <message>
+        <source>Прокрутка строк</source>
+        <translation>Row scroll</translation>
+    </message>
+    <message>
+        <source>Прокрутка по горизонтали</source>
+        <translation>Horizontal scroll</translation>
+    </message>
 </context>
 <context>
     <name>Pelnovo</name>
@@ -403,6 +411,22 @@ Bytes changed since the last read or load: %3</translation>
     <message>
         <source>КС: </source>
         <translation>Sum: </translation>
+    </message>
+    <message>
+        <source>Ход операции</source>
+        <translation>Operation progress</translation>
+    </message>
+    <message>
+        <source>Пустая панель</source>
+        <translation>Empty panel</translation>
+    </message>
+    <message>
+        <source>Контрольная сумма</source>
+        <translation>Checksum</translation>
+    </message>
+    <message>
+        <source>Подключение программатора</source>
+        <translation>Programmer connection</translation>
     </message>
 </context>
 </TS>

@@ -8,9 +8,12 @@
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <memory>
+#include <vector>
 
 #include "app/dialog_folder.h"
 #include "support/qt_printers.h"
+#include "support/unwritable_folder.h"
 
 namespace {
 
@@ -24,11 +27,17 @@ class DialogFolder : public testing::Test {
     QDir().mkpath(path);
     return path;
   }
+  // Permission bits do not stop root, and the tests run as root in CI: the folder is locked
+  // the way that holds for root too, and a folder that cannot be locked fails the test.
   QString readOnly(const char* name) {
     const QString path = made(name);
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner);
+    const auto& lock = locks.emplace_back(std::make_unique<UnwritableFolder>(path));
+    EXPECT_EQ(lock->whyNot(), "");
     return path;
   }
+
+ private:
+  std::vector<std::unique_ptr<UnwritableFolder>> locks;  // unlocked before the scratch goes
 };
 
 TEST_F(DialogFolder, TheProgramsFolderWhileItIsWritable) {
@@ -38,14 +47,12 @@ TEST_F(DialogFolder, TheProgramsFolderWhileItIsWritable) {
 }
 
 TEST_F(DialogFolder, TheLastFilesFolderWhenTheProgramsIsNotWritable) {
-  if (QFileInfo(readOnly("probe")).isWritable()) GTEST_SKIP() << "running as root";
   const QString images = made("images");
   rememberImageFolder(images + QStringLiteral("/a.bin"), settings);
   EXPECT_EQ(imageDialogFolder(readOnly("bin"), settings), images);
 }
 
 TEST_F(DialogFolder, HomeWithoutALastFolderOrWhenItIsGone) {
-  if (QFileInfo(readOnly("probe")).isWritable()) GTEST_SKIP() << "running as root";
   EXPECT_EQ(imageDialogFolder(readOnly("bin"), settings), QDir::homePath());
   rememberImageFolder(scratch.filePath(QStringLiteral("gone/a.bin")), settings);
   EXPECT_EQ(imageDialogFolder(readOnly("bin"), settings), QDir::homePath());

@@ -195,6 +195,39 @@ TEST_F(FileDialog, TypedNameTakesTheExtensionOfATextFormatsFilter) {
   EXPECT_EQ(choice.selectedNameFilter, choice.nameFilters[2]);
 }
 
+struct TypedLoadCase {
+  const char* name;
+  const char* typed;  // in the dialog's folder
+  const char* loaded;
+  friend void PrintTo(const TypedLoadCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class TypedLoadName : public FileDialog, public testing::WithParamInterface<TypedLoadCase> {};
+
+// A load takes the file named when there is one; the extension is added only to a name of
+// no file, and only when the name with it is a file.
+TEST_P(TypedLoadName, LoadsTheFileNamedAndAddsTheExtensionOnlyForAFileThatHasIt) {
+  for (const char* name : {"eeprom", "both", "both.bin"})
+    QFile(folder.filePath(QString::fromLatin1(name))).open(QIODevice::WriteOnly);
+  whenShown<QFileDialog>([&](QFileDialog* dialog) {
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (name == nullptr) return dialog->reject();
+    QTest::keyClicks(name, QString::fromLatin1(GetParam().typed));
+    QTest::keyClick(name, Qt::Key_Return);
+  });
+  ASSERT_TRUE(dialogs.chooseOpenFile(choice));
+  EXPECT_EQ(choice.fileName, folder.filePath(QString::fromLatin1(GetParam().loaded)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, TypedLoadName,
+    testing::Values(TypedLoadCase{"AFileWithoutAnExtension", "eeprom", "eeprom"},
+                    TypedLoadCase{"AFileBesideOneWithTheExtension", "both", "both"},
+                    TypedLoadCase{"ANameOfNoFileWhoseExtendedNameIsOne", "dump", "dump.bin"},
+                    TypedLoadCase{"ANameOfNoFileAtAll", "missing", "missing"},
+                    TypedLoadCase{"ANameWithItsExtension", "dump.bin", "dump.bin"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Whatever the session's locale, the columns read in the program's, and none is cut short.
 TEST_F(FileDialog, ColumnsReadInTheDefaultLocaleAndNoneIsCutShort) {
   const QLocale before;

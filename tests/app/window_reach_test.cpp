@@ -8,12 +8,16 @@
 #include <QCoreApplication>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
 #include <QTest>
 #include <memory>
 #include <vector>
 
 #include "app/checksum_tooltip.h"
+#include "app/menu_mnemonics.h"
 #include "app/panel_status_bar.h"
 #include "app/tform1.h"
 #include "support/no_hid_devices.h"
@@ -21,6 +25,8 @@
 #include "support/scripted_dialogs.h"
 #include "view/hex_document.h"
 #include "view/hex_editor.h"
+#include "view/hex_editor_texts.h"
+#include "view/hex_find_bar.h"
 #include "view/hex_go_to_dialog.h"
 
 namespace {
@@ -87,6 +93,93 @@ TEST_F(WindowReach, TheChecksumTooltipGivesDigestsAndChangedBytes) {
   const QString tip = panel->toolTip();
   EXPECT_EQ(tip, ChecksumToolTip::text(form.images().editInUse(), 2));
   EXPECT_TRUE(tip.endsWith(QStringLiteral(": 2"))) << tip.toStdString();
+}
+
+QString accessibleName(QObject* object) {
+  QAccessibleInterface* node = QAccessible::queryAccessibleInterface(object);
+  return node != nullptr ? node->text(QAccessible::Name) : QString();
+}
+
+// What the find bar says reaches a screen reader as the status's name. (The notice of each
+// change goes out only where a screen reader listens, which no test platform has.)
+TEST_F(WindowReach, TheFindBarsStatusReadsAsItsName) {
+  editor->setFocus();
+  QTest::keyClick(editor, Qt::Key_F, Qt::ControlModifier);
+  auto* field = form.findChild<QLineEdit*>(QStringLiteral("findPattern"));
+  auto* status = form.findChild<QLabel*>(QStringLiteral("findStatus"));
+  ASSERT_NE(field, nullptr);
+  ASSERT_NE(status, nullptr);
+  QTest::keyClicks(field, QStringLiteral("12 34 56"));
+  QTest::keyClick(field, Qt::Key_Return);
+  ASSERT_EQ(editor->findStatus(), view::hextext::text(view::hextext::notFound));
+  EXPECT_EQ(accessibleName(status), editor->findStatus());
+}
+
+// The view's scroll bars and every status panel, an empty one too, read as something.
+TEST_F(WindowReach, TheScrollBarsAndTheStatusPanelsHaveNames) {
+  QStringList blank;
+  const auto check = [&blank](QObject* object, const QString& which) {
+    if (accessibleName(object).trimmed().isEmpty()) blank << which;
+  };
+  check(editor->verticalScrollBar(), QStringLiteral("vertical scroll bar"));
+  check(editor->horizontalScrollBar(), QStringLiteral("horizontal scroll bar"));
+  for (int i = 0; i < PanelStatusBar::panelCount; ++i)
+    check(form.statusPanels()->panel(i), QStringLiteral("panel %1").arg(i));
+  EXPECT_EQ(blank, QStringList());
+  EXPECT_EQ(accessibleName(form.statusPanels()->panel(2)), form.statusPanels()->panelText(2));
+}
+
+struct MnemonicCase {
+  const char* item;
+  const char* letter;
+  friend void PrintTo(const MnemonicCase& c, std::ostream* out) { *out << c.item; }
+};
+
+class MenuMnemonic : public WindowReach, public testing::WithParamInterface<MnemonicCase> {};
+
+// Each item of the bar and of its menus whose caption starts with a letter has one of its own;
+// the captions themselves stay as they are.
+TEST_P(MenuMnemonic, IsTheLetterOfTheItem) {
+  auto* item = form.findChild<QAction*>(QString::fromLatin1(GetParam().item));
+  ASSERT_NE(item, nullptr);
+  const QChar letter = menuMnemonic(*item);
+  EXPECT_EQ(letter.isNull() ? QString() : QString(letter), QString::fromUtf8(GetParam().letter));
+  EXPECT_FALSE(item->text().contains(u'&'));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Items, MenuMnemonic,
+    testing::Values(MnemonicCase{"N1", "М"}, MnemonicCase{"N4", "Б"}, MnemonicCase{"N14", "Т"},
+                    MnemonicCase{"N18", "А"}, MnemonicCase{"N11", "В"}, MnemonicCase{"mRead", "Ч"},
+                    MnemonicCase{"mWriteBuffer", "З"}, MnemonicCase{"mFastWrite", "Б"},
+                    MnemonicCase{"mIsClear", "П"}, MnemonicCase{"mClearAll", "О"},
+                    MnemonicCase{"mCompareCS", "С"}, MnemonicCase{"mLoadFromFile", "З"},
+                    MnemonicCase{"mSaveToFile", "С"}, MnemonicCase{"mClearBuffer", "О"},
+                    MnemonicCase{"N242561", ""}, MnemonicCase{"mA0", ""}),
+    [](const auto& info) { return std::string(info.param.item); });
+
+// Alt with the letter opens the menu, and the letter alone then runs its item.
+TEST_F(WindowReach, AltAndTheLetterOpenTheMenuAndTheLetterRunsAnItem) {
+  QAction* buffer = form.findChild<QAction*>(QStringLiteral("N4"));
+  ASSERT_NE(buffer, nullptr);
+  EXPECT_EQ(buffer->shortcut(), QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(u'Б'))));
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  editor->setFocus();
+  QTest::sendKeyEvent(QTest::Click, editor, Qt::Key(u'Б'), QString(u'б'), Qt::AltModifier);
+  QTRY_VERIFY(buffer->menu()->isVisible());
+  EXPECT_EQ(form.menuBar()->activeAction(), buffer);
+  dialogs.files.push_back(std::nullopt);  // the load dialog, cancelled
+  QTest::sendKeyEvent(QTest::Click, buffer->menu(), Qt::Key(u'З'), QString(u'з'), Qt::NoModifier);
+  EXPECT_EQ(dialogs.openSetups.size(), 1u);
+  EXPECT_FALSE(buffer->menu()->isVisible());
+}
+
+TEST(MnemonicLetters, AGroupWhereOneCaptionCannotHaveALetterOfItsOwnGetsNone) {
+  EXPECT_EQ(mnemonicLetters({QStringLiteral("A0"), QStringLiteral("A1")}), QList<QChar>());
+  EXPECT_EQ(mnemonicLetters({QStringLiteral("24C02")}), QList<QChar>());
+  EXPECT_EQ(mnemonicLetters({QStringLiteral("Chip"), QStringLiteral("Chip type")}),
+            (QList<QChar>{u'C', u'T'}));
 }
 
 TEST(ChecksumToolTipText, GivesTheKnownDigestsOfABlankChip) {

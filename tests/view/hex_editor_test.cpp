@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
 #include <functional>
+#include <vector>
 
 #include "hex_position_printer.h"
 #include "support/qt_printers.h"
@@ -165,6 +167,64 @@ INSTANTIATE_TEST_SUITE_P(
                                press(w, Qt::Key_Backspace);
                              },
                              QByteArray("\x00\x11\x33", 3), "000", 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct UndoStepsCase {
+  const char* name;
+  QByteArray initial;
+  std::function<void(QWidget&)> keys;
+  std::vector<QByteArray> history;  // the bytes after the keys, then after each undo
+  friend void PrintTo(const UndoStepsCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class UndoSteps : public Editor, public testing::WithParamInterface<UndoStepsCase> {};
+
+// Only the two digits of one byte share an undo step; a character typed is a step of its own,
+// over the same byte too, and so is one typed over a byte whose first digit was just typed.
+TEST_P(UndoSteps, EachTypedByteUndoesOnItsOwn) {
+  const std::vector<QByteArray>& history = GetParam().history;
+  document.load(GetParam().initial);
+  GetParam().keys(editor);
+  EXPECT_EQ(document.bytes().toHex(' '), history.front().toHex(' '));
+  for (std::size_t step = 1; step < history.size(); ++step) {
+    press(editor, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(document.bytes().toHex(' '), history[step].toHex(' ')) << "after undo " << step;
+  }
+  EXPECT_FALSE(document.undoStack().canUndo()) << "more steps than expected";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, UndoSteps,
+    testing::Values(UndoStepsCase{"CharactersOverOneByteAfterALeft",
+                                  QByteArray(2, '\0'),
+                                  [](QWidget& w) {
+                                    press(w, Qt::Key_Tab);
+                                    QTest::keyClicks(&w, "a");
+                                    press(w, Qt::Key_Left);
+                                    QTest::keyClicks(&w, "b");
+                                  },
+                                  {QByteArray("b\0", 2), QByteArray("a\0", 2),
+                                   QByteArray(2, '\0')}},
+                    UndoStepsCase{"CharactersOverTheLastByte",
+                                  QByteArray("XY"),
+                                  [](QWidget& w) {
+                                    press(w, Qt::Key_Tab);
+                                    press(w, Qt::Key_End, Qt::ControlModifier);
+                                    QTest::keyClicks(&w, "ab");
+                                  },
+                                  {QByteArray("Xb"), QByteArray("Xa"), QByteArray("XY")}},
+                    UndoStepsCase{"ACharacterOverAByteWithOneDigitTyped",
+                                  QByteArray("."),
+                                  [](QWidget& w) {
+                                    QTest::keyClicks(&w, "e");
+                                    press(w, Qt::Key_Tab);
+                                    QTest::keyClicks(&w, "Z");
+                                  },
+                                  {QByteArray("Z"), QByteArray("\xEE"), QByteArray(".")}},
+                    UndoStepsCase{"BothDigitsOfOneByte",
+                                  QByteArray(2, '\0'),
+                                  [](QWidget& w) { QTest::keyClicks(&w, "a5"); },
+                                  {QByteArray("\xA5\0", 2), QByteArray(2, '\0')}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Editor, TypingTheDigitAlreadyThereChangesNothingButMovesOn) {
@@ -429,6 +489,84 @@ TEST(HexEditorFocus, ExitsWhenAnotherControlTakesTheFocus) {
   EXPECT_EQ(exits.count(), 1);
   EXPECT_TRUE(other->hasFocus());
 }
+
+struct TabCase {
+  const char* name;
+  const char* start;  // the control that has the focus first: "before", "editor" or "after"
+  std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
+  const char* focused;
+  HexColumn column;
+  friend void PrintTo(const TabCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class TabWalk : public testing::TestWithParam<TabCase> {};
+
+// A field before the view and one after it; each key goes where the focus is.
+TEST_P(TabWalk, CrossesTheColumnsAndLeavesTheView) {
+  view::HexDocument document;
+  document.load(QByteArray(64, '\0'));
+  QWidget window;
+  auto* layout = new QVBoxLayout(&window);
+  auto* before = new QLineEdit;
+  auto* editor = new HexEditor(document);
+  auto* after = new QLineEdit;
+  before->setObjectName(QStringLiteral("before"));
+  editor->setObjectName(QStringLiteral("editor"));
+  after->setObjectName(QStringLiteral("after"));
+  for (QWidget* widget :
+       {static_cast<QWidget*>(before), static_cast<QWidget*>(editor), static_cast<QWidget*>(after)})
+    layout->addWidget(widget);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  window.findChild<QWidget*>(QString::fromLatin1(GetParam().start))->setFocus();
+  for (const auto& [key, modifiers] : GetParam().keys)
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(GetParam().focused));
+  EXPECT_EQ(editor->caret().column, GetParam().column);
+}
+
+constexpr Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, TabWalk,
+    testing::Values(
+        TabCase{
+            "TabToTheCharacters", "editor", {{Qt::Key_Tab, none}}, "editor", HexColumn::character},
+        TabCase{"TabFromTheCharactersLeaves",
+                "editor",
+                {{Qt::Key_Tab, none}, {Qt::Key_Tab, none}},
+                "after",
+                HexColumn::character},
+        TabCase{"ShiftTabFromTheCharactersToTheDigits",
+                "editor",
+                {{Qt::Key_Tab, none}, {Qt::Key_Backtab, Qt::ShiftModifier}},
+                "editor",
+                HexColumn::hex},
+        TabCase{"ShiftTabFromTheDigitsLeavesBack",
+                "editor",
+                {{Qt::Key_Backtab, Qt::ShiftModifier}},
+                "before",
+                HexColumn::hex},
+        TabCase{
+            "CtrlTabLeavesFromTheDigits", "editor", {{Qt::Key_Tab, ctrl}}, "after", HexColumn::hex},
+        TabCase{"CtrlShiftTabLeavesBackFromTheCharacters",
+                "editor",
+                {{Qt::Key_Tab, none}, {Qt::Key_Backtab, ctrlShift}},
+                "before",
+                HexColumn::character},
+        TabCase{"TabIntoTheViewStartsOnTheDigits",
+                "before",
+                {{Qt::Key_Tab, none}},
+                "editor",
+                HexColumn::hex},
+        TabCase{"ShiftTabIntoTheViewStartsOnTheCharacters",
+                "after",
+                {{Qt::Key_Backtab, Qt::ShiftModifier}},
+                "editor",
+                HexColumn::character}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct ShownCase {
   std::uint8_t byte;

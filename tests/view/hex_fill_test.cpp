@@ -134,4 +134,65 @@ INSTANTIATE_TEST_SUITE_P(
                     WalkCase{"ShiftF8BeforeTheFirstSaysSo", {{Qt::Key_F8, shift}}, 0, 0, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct RunWalkCase {
+  const char* name;
+  QByteArray initial;
+  std::function<void(QWidget&)> keys;
+  qsizetype start;
+  qsizetype size;
+  bool tellsWhy;
+  friend void PrintTo(const RunWalkCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class DifferenceWalkFromARun : public testing::TestWithParam<RunWalkCase> {};
+
+// Runs made by typing; the walk starts with the caret inside one and steps over it whole.
+TEST_P(DifferenceWalkFromARun, SelectsTheWholeRunBeyondTheCaretsOwn) {
+  HexDocument document;
+  HexEditor editor{document};
+  document.load(GetParam().initial);
+  GetParam().keys(editor);
+  EXPECT_EQ(editor.selection().start, GetParam().start);
+  EXPECT_EQ(editor.selection().size(), GetParam().size);
+  EXPECT_EQ(!editor.notice().isEmpty(), GetParam().tellsWhy);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    F8, DifferenceWalkFromARun,
+    testing::Values(RunWalkCase{"F8FromTheStartOfTheOnlyRunSaysSo", QByteArray(8, '\0'),
+                                [](QWidget& w) {
+                                  QTest::keyClicks(&w, "1122");
+                                  QTest::keyClick(&w, Qt::Key_Home);
+                                  QTest::keyClick(&w, Qt::Key_F8);
+                                },
+                                0, 0, true},
+                    RunWalkCase{"ShiftF8FromTheEndOfTheOnlyRunSaysSo", QByteArray("\x2E\x30"),
+                                [](QWidget& w) {
+                                  QTest::keyClicks(&w, "50d");
+                                  QTest::keyClick(&w, Qt::Key_F8, shift);
+                                },
+                                0, 0, true},
+                    RunWalkCase{"F8FromInsideARunSelectsTheNextWhole", QByteArray(8, '\0'),
+                                [](QWidget& w) {
+                                  QTest::keyClicks(&w, "1122");
+                                  QTest::keyClick(&w, Qt::Key_Right);
+                                  QTest::keyClick(&w, Qt::Key_Right);
+                                  QTest::keyClicks(&w, "33");
+                                  QTest::keyClick(&w, Qt::Key_Home);
+                                  QTest::keyClick(&w, Qt::Key_F8);
+                                },
+                                3, 1, false},
+                    RunWalkCase{"ShiftF8FromInsideARunSelectsThePreviousWhole", QByteArray(8, '\0'),
+                                [](QWidget& w) {
+                                  QTest::keyClicks(&w, "11");
+                                  QTest::keyClick(&w, Qt::Key_Right);
+                                  QTest::keyClick(&w, Qt::Key_Right);
+                                  QTest::keyClicks(&w, "2233");
+                                  QTest::keyClick(&w, Qt::Key_Left);
+                                  QTest::keyClick(&w, Qt::Key_Left);
+                                  QTest::keyClick(&w, Qt::Key_F8, shift);
+                                },
+                                0, 1, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
