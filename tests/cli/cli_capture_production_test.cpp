@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <algorithm>
+#include <string>
 
 #include "capture_check.h"
 #include "cli_process.h"
@@ -13,12 +14,12 @@ namespace {
 
 // The lines that tell a chip's serial number, in a fixed order: programmers' threads print
 // them as they come.
-QStringList serialLines(const QString& out) {
+std::string serialLines(const QString& out) {
   QStringList lines;
   for (const QString& line : out.split('\n'))
     if (line.contains(QLatin1String("serial number"))) lines << line;
   std::ranges::sort(lines);
-  return lines;
+  return lines.join('\n').toStdString();
 }
 
 const QByteArray image = CliProcess::randomImage(256, 33);
@@ -34,7 +35,7 @@ class ProductionReplay : public CliProcess {
     writeFile("image.bin", image);
     recorded = run(QStringList{"--programmer", "sim:chip.bin", "--trace=run.capture"} + command);
     ASSERT_EQ(recorded.exitCode, 0) << recorded.err.toStdString();
-    ASSERT_EQ(serialLines(recorded.out).size(), 2) << recorded.out.toStdString();
+    ASSERT_EQ(recorded.out.count("serial number"), 2) << recorded.out.toStdString();
     // Another station has gone on numbering since, and keeps its own log.
     const QByteArray state = readFile("serial.state");
     otherState = QByteArray::number(500).rightJustified(state.size() - 1, '0') + '\n';
@@ -75,7 +76,7 @@ TEST_F(CliProcess, GangReplayGivesEachProgrammerItsOwnExchangesAndNumbersWhateve
                                        "--trace=gang.capture"} +
                            command);
   ASSERT_EQ(recorded.exitCode, 0) << recorded.err.toStdString();
-  ASSERT_EQ(serialLines(recorded.out).size(), 6) << recorded.out.toStdString();
+  ASSERT_EQ(recorded.out.count("serial number"), 6) << recorded.out.toStdString();
   for (int replay = 0; replay < 10; ++replay) {
     const Run replayed = run(QStringList{"--programmer", "replay:gang.capture"} + command);
     EXPECT_EQ(replayed.exitCode, 0) << "replay " << replay << ": " << replayed.err.toStdString();
