@@ -78,7 +78,7 @@ struct Line {
                               .dryRun = false,
                               .timeouts = {}};
     run.stamp = cli::SerialStamp{0x10, 4, cli::SerialEncoding::dec};
-    run.counter = &counter;
+    run.serial = [this](bool take) { return take ? counter.reserve() : counter.peek(); };
     run.log = &log;
     run.repeat = 1;
   }

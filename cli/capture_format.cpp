@@ -8,8 +8,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <cstring>
 #include <map>
+
+#include "link/programmer_identity.h"
 
 namespace cli {
 
@@ -30,16 +33,42 @@ QJsonObject programmerJson(const hidlink::HidDeviceInfo& info) {
           {"product", QString::fromStdString(info.product)}};
 }
 
+// Every field present with its type, and IDs a programmer has: a damaged line makes a bad
+// capture, never a programmer that is not found.
 std::optional<hidlink::HidDeviceInfo> programmerFromJson(const QByteArray& text) {
   const QJsonDocument document = QJsonDocument::fromJson(text);
   if (!document.isObject()) return std::nullopt;
   const QJsonObject json = document.object();
-  const auto id = [&](const char* key) { return static_cast<std::uint16_t>(json[key].toInt()); };
-  const auto text8 = [&](const char* key) { return json[key].toString().toStdString(); };
-  if (text8("path").empty()) return std::nullopt;
-  return hidlink::HidDeviceInfo{text8("path"),         id("vendorId"),  id("productId"),
-                                id("usagePage"),       id("usage"),     text8("serial"),
-                                text8("manufacturer"), text8("product")};
+  bool whole = true;
+  const auto id = [&](const char* key) {
+    const double value = json[key].toDouble(-1);
+    whole = whole && json[key].isDouble() && value >= 0 && value <= 0xFFFF &&
+            value == static_cast<double>(static_cast<int>(value));
+    return static_cast<std::uint16_t>(json[key].toInt());
+  };
+  const auto text8 = [&](const char* key) {
+    whole = whole && json[key].isString();
+    return json[key].toString().toStdString();
+  };
+  hidlink::HidDeviceInfo info{text8("path"),         id("vendorId"),  id("productId"),
+                              id("usagePage"),       id("usage"),     text8("serial"),
+                              text8("manufacturer"), text8("product")};
+  if (!whole || info.path.empty() || !hidlink::hasProgrammerIdentity(info)) return std::nullopt;
+  return info;
+}
+
+// "N NUMBER": programmer N, already listed, stamped NUMBER.
+bool readSerialLine(const QByteArray& value, Capture& capture) {
+  const QList<QByteArray> words = value.split(' ');
+  bool programmerOk = false;
+  bool numberOk = false;
+  const int programmer = words.value(0).toInt(&programmerOk);
+  const std::uint64_t number = words.value(1).toULongLong(&numberOk);
+  if (words.size() != 2 || !programmerOk || !numberOk || programmer < 0 ||
+      static_cast<std::size_t>(programmer) >= capture.programmers.size())
+    return false;
+  capture.serials[programmer].push_back(number);
+  return true;
 }
 
 std::optional<chip::ProgrammerReport> reportFromHex(const QList<QByteArray>& words) {
@@ -64,7 +93,10 @@ bool readHeaderLine(const QByteArray& name, const QByteArray& value, Capture& ca
     for (const auto& argument : document.array()) capture.arguments << argument.toString();
   } else if (name == "programmer") {
     const auto info = programmerFromJson(value);
-    if (!info) return false;
+    // Two programmers at one path could not each answer with their own exchanges.
+    if (!info || std::ranges::find(capture.programmers, info->path,
+                                   &hidlink::HidDeviceInfo::path) != capture.programmers.end())
+      return false;
     capture.programmers.push_back(*info);
   } else if (name == "file") {
     capture.file = QString::fromUtf8(value);
@@ -80,6 +112,8 @@ bool readHeaderLine(const QByteArray& name, const QByteArray& value, Capture& ca
     capture.output << QString::fromUtf8(value);
   } else if (name == "read") {
     capture.readSha256 = QString::fromLatin1(value);
+  } else if (name == "serial") {
+    return readSerialLine(value, capture);
   }
   return true;  // other names are remarks
 }
@@ -167,7 +201,13 @@ QByteArray captureHeader(const Capture& capture) {
   if (capture.exitCode) text += "# exit: " + QByteArray::number(*capture.exitCode) + '\n';
   for (const QString& line : capture.output) text += "# output: " + line.toUtf8() + '\n';
   if (!capture.readSha256.isEmpty()) text += "# read: " + capture.readSha256.toLatin1() + '\n';
+  for (const auto& [programmer, numbers] : capture.serials)
+    for (const std::uint64_t number : numbers) text += serialLine(programmer, number);
   return text;
+}
+
+QByteArray serialLine(int programmer, std::uint64_t number) {
+  return "# serial: " + QByteArray::number(programmer) + ' ' + QByteArray::number(number) + '\n';
 }
 
 QByteArray exchangeLine(double seconds, int programmer, char direction,

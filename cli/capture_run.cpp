@@ -9,8 +9,24 @@
 #include <QFileInfo>
 
 #include "image_files.h"
+#include "sim_setup.h"
 
 namespace cli {
+
+namespace {
+
+// Every file the command line names: the image, production's state file and log, the
+// virtual programmers' chips.
+QStringList runFiles(const Options& options) {
+  QStringList files{options.file, options.serialFile, options.log, options.traceFile};
+  for (const QString& programmer : options.programmers)
+    if (const auto setup = parseSimSetup(programmer);
+        const auto* sim = std::get_if<SimSetup>(&setup))
+      files << sim->path;
+  return files;
+}
+
+}  // namespace
 
 std::variant<std::unique_ptr<CaptureWriter>, QString> startCapture(const Options& options) {
   Capture header;
@@ -18,7 +34,8 @@ std::variant<std::unique_ptr<CaptureWriter>, QString> startCapture(const Options
       QCoreApplication::applicationName() + ' ' + QCoreApplication::applicationVersion();
   header.arguments = replayArguments(options.arguments, options.file);
   if (!options.file.isEmpty()) header.file = QFileInfo(options.file).fileName();
-  return CaptureWriter::start(options.traceFile, std::move(header));
+  return CaptureWriter::start(options.traceFile, std::move(header),
+                              NamesWithoutFolders(runFiles(options)));
 }
 
 void captureInput(CaptureWriter& capture, const Options& options, const QByteArray& content) {

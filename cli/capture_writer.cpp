@@ -6,13 +6,13 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <utility>
 
 #include "file_messages.h"
 #include "files/file_failure.h"
-#include "files/native_name.h"
+#include "files/file_system.h"
 
 namespace cli {
 
@@ -39,40 +39,59 @@ class RecordingChannel : public chip::ReportChannel {
 
 }  // namespace
 
-CaptureWriter::CaptureWriter(QString path, Capture header)
-    : path_(std::move(path)), header_(std::move(header)) {}
-
-CaptureWriter::~CaptureWriter() {
-  if (file_ != nullptr) std::fclose(file_);
+CaptureWriter::CaptureWriter(QString path, Capture header, NamesWithoutFolders names)
+    : path_(std::move(path)), names_(std::move(names)), header_(std::move(header)) {
+  for (QString& argument : header_.arguments) argument = names_(argument);
 }
 
-std::variant<std::unique_ptr<CaptureWriter>, QString> CaptureWriter::start(const QString& path,
-                                                                           Capture header) {
-  std::unique_ptr<CaptureWriter> writer(new CaptureWriter(path, std::move(header)));
-  writer->file_ = std::fopen(files::nativeName(path).constData(), "wb");
-  if (writer->file_ == nullptr)
-    return QCoreApplication::translate("pelnovo-cli", "%1: %2").arg(path, files::systemText(errno));
-  writer->append(captureHeader(writer->header_));
+CaptureWriter::~CaptureWriter() {
+  if (descriptor_ >= 0) files::system::closeDescriptor(descriptor_);
+}
+
+std::variant<std::unique_ptr<CaptureWriter>, QString> CaptureWriter::start(
+    const QString& path, Capture header, NamesWithoutFolders names) {
+  const auto failed = [&](int error) {
+    return QCoreApplication::translate("pelnovo-cli", "%1: %2").arg(path, files::systemText(error));
+  };
+  const QString notRegular =
+      QCoreApplication::translate("pelnovo-cli", "%1: not a regular file").arg(path);
+  // Looked at first so that a named pipe is never opened; the open descriptor decides.
+  if (existsButNotRegular(path)) return notRegular;
+  const files::system::OpenedForWriting opened = files::system::openForWriting(path);
+  if (opened.descriptor < 0) return failed(opened.error);
+  if (opened.kind != files::NodeKind::regular) {
+    files::system::closeDescriptor(opened.descriptor);
+    return notRegular;
+  }
+  std::unique_ptr<CaptureWriter> writer(
+      new CaptureWriter(path, std::move(header), std::move(names)));
+  writer->descriptor_ = opened.descriptor;
+  if (const int error = writer->append(captureHeader(writer->header_)); error != 0)
+    return failed(error);
   return writer;
 }
 
-void CaptureWriter::append(const QByteArray& text) {
-  if (file_ == nullptr) return;
-  std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), file_);
-  std::fflush(file_);
+int CaptureWriter::append(const QByteArray& text) {
+  if (descriptor_ < 0) return EBADF;
+  return files::system::writeBytes(descriptor_, text);
 }
 
 std::unique_ptr<chip::ReportChannel> CaptureWriter::record(
     const hidlink::HidDeviceInfo& info, std::unique_ptr<chip::ReportChannel> inner) {
   const std::scoped_lock lock(mutex_);
   const auto number = static_cast<int>(header_.programmers.size());
-  header_.programmers.push_back(info);
+  hidlink::HidDeviceInfo named = info;
+  // A virtual programmer's serial number and path name its chip file.
+  named.serialNumber = names_(QString::fromStdString(info.serialNumber)).toStdString();
+  named.path = names_(QString::fromStdString(info.path)).toStdString();
+  header_.programmers.push_back(named);
+  paths_.push_back(info.path);
   Capture one;
-  one.programmers = {info};
+  one.programmers = {named};
   // Only its programmer line: the rest of the header is in the file already.
   const QByteArray header = captureHeader(one);
   const qsizetype at = header.indexOf("# programmer: ");
-  append(header.mid(at, header.indexOf('\n', at) - at + 1));
+  (void)append(header.mid(at, header.indexOf('\n', at) - at + 1));
   return std::make_unique<RecordingChannel>(*this, number, std::move(inner));
 }
 
@@ -82,7 +101,7 @@ void CaptureWriter::exchanged(int programmer, char direction, const chip::Progra
   const QByteArray line = exchangeLine(since.count(), programmer, direction, report, answered);
   const std::scoped_lock lock(mutex_);
   body_ += line;
-  append(line);
+  (void)append(line);
 }
 
 void CaptureWriter::setInput(QByteArray bytes) {
@@ -92,14 +111,24 @@ void CaptureWriter::setInput(QByteArray bytes) {
 
 void CaptureWriter::output(const QString& line) {
   const std::scoped_lock lock(mutex_);
-  header_.output << line;
+  header_.output << names_(line);
+}
+
+void CaptureWriter::serialStamped(const hidlink::HidDeviceInfo& info, std::uint64_t number) {
+  const std::scoped_lock lock(mutex_);
+  // Programmers are numbered in the order they were recorded, by their unchanged paths.
+  const auto found = std::ranges::find(paths_, info.path);
+  if (found == paths_.end()) return;
+  const auto programmer = static_cast<int>(found - paths_.begin());
+  header_.serials[programmer].push_back(number);
+  (void)append(serialLine(programmer, number));
 }
 
 std::optional<QString> CaptureWriter::finish(int exitCode, const QString& readSha256) {
   const std::scoped_lock lock(mutex_);
   header_.exitCode = exitCode;
   header_.readSha256 = readSha256;
-  std::fclose(std::exchange(file_, nullptr));
+  files::system::closeDescriptor(std::exchange(descriptor_, -1));
   return writeOutputFile(path_, captureHeader(header_) + body_);
 }
 

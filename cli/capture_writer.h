@@ -6,13 +6,15 @@
 
 #include <QString>
 #include <chrono>
-#include <cstdio>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <variant>
+#include <vector>
 
 #include "capture_format.h"
+#include "capture_names.h"
 #include "chip/report_channel.h"
 
 namespace cli {
@@ -21,9 +23,12 @@ namespace cli {
 // its end, the whole file again with the run's result in the header.
 class CaptureWriter {
  public:
-  // `header`: the program, the arguments and the input; programmers come as they open.
+  // `header`: the program, the arguments and the input; programmers come as they open. The
+  // file is opened and its header written here, before any exchange, so that a file that
+  // cannot take the capture stops the run before it touches a chip. `names`: the run's own
+  // files, kept by their names alone.
   [[nodiscard]] static std::variant<std::unique_ptr<CaptureWriter>, QString> start(
-      const QString& path, Capture header);
+      const QString& path, Capture header, NamesWithoutFolders names);
   ~CaptureWriter();
   CaptureWriter(const CaptureWriter&) = delete;
   CaptureWriter& operator=(const CaptureWriter&) = delete;
@@ -36,6 +41,8 @@ class CaptureWriter {
   void setInput(QByteArray bytes);
   // A line the run wrote to standard output.
   void output(const QString& line);
+  // A serial number stamped into a chip on programmer `info`.
+  void serialStamped(const hidlink::HidDeviceInfo& info, std::uint64_t number);
   // The file's reason on failure.
   [[nodiscard]] std::optional<QString> finish(int exitCode, const QString& readSha256);
 
@@ -43,13 +50,16 @@ class CaptureWriter {
                  bool answered);
 
  private:
-  CaptureWriter(QString path, Capture header);
-  void append(const QByteArray& text);
+  CaptureWriter(QString path, Capture header, NamesWithoutFolders names);
+  // 0, or the system's error number when the text did not reach the file.
+  int append(const QByteArray& text);
 
   QString path_;
+  NamesWithoutFolders names_;
   Capture header_;
+  std::vector<std::string> paths_;  // the programmers' paths as they were, in header order
   QByteArray body_;
-  std::FILE* file_ = nullptr;
+  int descriptor_ = -1;
   std::mutex mutex_;
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };

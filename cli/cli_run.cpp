@@ -65,6 +65,7 @@ class Session {
   ExitCode runOnProgrammers();
   void openAndRun(const std::vector<hidlink::HidDeviceInfo>& chosen);
   [[nodiscard]] JobOrder jobOrder() const;
+  void checkReplayedRead();
   void saveReadImage();
   void writeBackSims();
   void report();
@@ -199,7 +200,10 @@ ExitCode Session::runOnProgrammers() {
   if (const auto problem = Production::problem(options_, selection.chosen.size()))
     return fail(ExitCode::usage, *problem);
   openAndRun(selection.chosen);
-  if (options_.command == Command::read) saveReadImage();
+  if (options_.command == Command::read) {
+    checkReplayedRead();
+    saveReadImage();
+  }
   writeBackSims();
   report();
   ExitCode code = ExitCode::success;
@@ -255,7 +259,8 @@ void Session::openAndRun(const std::vector<hidlink::HidDeviceInfo>& chosen) {
   }
   const JobOrder order = jobOrder();
   if (Production::wanted(options_))
-    production_ = std::make_unique<Production>(options_, order, console_);
+    production_ =
+        std::make_unique<Production>(options_, order, console_, replay_.get(), capture_.get());
   std::vector<std::thread> threads;
   for (std::size_t i = 0; i < channels.size(); ++i) {
     if (!channels[i]) continue;
@@ -272,6 +277,19 @@ void Session::openAndRun(const std::vector<hidlink::HidDeviceInfo>& chosen) {
   }
   for (std::thread& thread : threads) thread.join();
   console_.endProgress();
+}
+
+// Answers edited in a capture replay without a differing request: the image they give must
+// still be the one the recorded run saved.
+void Session::checkReplayedRead() {
+  JobResult& result = outcomes_.front().result;
+  if (!replay_ || replay_->readSha256().isEmpty() || result.code != ExitCode::success) return;
+  const QString digest = imageDigest(options_, result.chipBytes);
+  if (digest == replay_->readSha256()) return;
+  result.code = ExitCode::deviceError;
+  result.error = QCoreApplication::translate(
+                     "pelnovo-cli", "the image read has SHA-256 %1; the capture recorded %2")
+                     .arg(digest, replay_->readSha256());
 }
 
 void Session::saveReadImage() {

@@ -55,16 +55,19 @@ std::optional<QString> Production::problem(const Options& options, std::size_t p
   return std::nullopt;
 }
 
-Production::Production(const Options& options, const JobOrder& order, Console& console)
+Production::Production(const Options& options, const JobOrder& order, Console& console,
+                       const ReplayRig* replay, CaptureWriter* capture)
     : options_(options),
       console_(console),
-      counter_(options.serialFile, options.serialStart, options.serialStep),
+      replay_(replay),
+      capture_(capture),
+      counter_(replay ? QString() : options.serialFile, options.serialStart, options.serialStep),
       prompt_(options.command == Command::program && !options.repeat && !options.dryRun) {
-  if (!options.log.isEmpty()) log_.emplace(options.log);
+  if (!options.log.isEmpty() && !replay) log_.emplace(options.log);
   const bool once = options.command != Command::program || options.dryRun;
   run_ = ProductionRun{.order = order,
                        .stamp = options.serial,
-                       .counter = &counter_,
+                       .serial = {},
                        .log = log_ ? &*log_ : nullptr,
                        .eraseFirst = options.eraseFirst,
                        .blankFirst = options.blankFirst,
@@ -75,8 +78,10 @@ Production::Production(const Options& options, const JobOrder& order, Console& c
 
 JobResult Production::run(TracedChannel& channel, const hidlink::HidDeviceInfo& info,
                           const QString& name, ProgressSink& progress) {
+  ProductionRun run = run_;
+  run.serial = serialsFor(info);
   const ProductionTally tally = runProduction(
-      channel, info, run_, progress, [this] { return nextChip(); },
+      channel, info, run, progress, [this] { return nextChip(); },
       [&](const ChipOutcome& chip) { tell(name, chip); });
   JobResult result = tally.last;
   result.code = tally.code;
@@ -85,6 +90,25 @@ JobResult Production::run(TracedChannel& channel, const hidlink::HidDeviceInfo& 
   result.chipsFailed = tally.failed;
   result.elapsed = tally.elapsed;
   return result;
+}
+
+SerialSource Production::serialsFor(const hidlink::HidDeviceInfo& info) {
+  SerialSource source = [this](bool take) { return take ? counter_.reserve() : counter_.peek(); };
+  if (replay_)
+    source = [numbers = replay_->serials(info.path),
+              next = std::size_t{0}](bool) mutable -> std::variant<std::uint64_t, QString> {
+      if (next == numbers.size())
+        return QCoreApplication::translate("pelnovo-cli",
+                                           "the capture records no more serial numbers");
+      return numbers[next++];
+    };
+  if (!capture_) return source;
+  return [source = std::move(source), capture = capture_, info](bool take) {
+    auto number = source(take);
+    if (const auto* serial = std::get_if<std::uint64_t>(&number))
+      capture->serialStamped(info, *serial);
+    return number;
+  };
 }
 
 // A dry run only looks at the number the next chip would get: another run may take it first.

@@ -12,9 +12,11 @@
 #include <mutex>
 #include <optional>
 
+#include "capture_writer.h"
 #include "console.h"
 #include "options.h"
 #include "program_job.h"
+#include "replay_rig.h"
 
 namespace cli {
 
@@ -28,7 +30,11 @@ class Production {
   [[nodiscard]] static std::optional<QString> problem(const Options& options,
                                                       std::size_t programmers);
 
-  Production(const Options& options, const JobOrder& order, Console& console);
+  // A replay takes each programmer's serial numbers from the capture and leaves the state
+  // file and the log alone: it repeats a run, it makes no chips. A capture records the
+  // numbers stamped.
+  Production(const Options& options, const JobOrder& order, Console& console,
+             const ReplayRig* replay, CaptureWriter* capture);
 
   // The loop on one programmer, on its thread; the result of its last chip, with the worst
   // exit code of all and the chips counted.
@@ -42,9 +48,12 @@ class Production {
   [[nodiscard]] bool nextChip();
   void tell(const QString& name, const ChipOutcome& chip);
   [[nodiscard]] QString serialWords(std::uint64_t serial) const;
+  [[nodiscard]] SerialSource serialsFor(const hidlink::HidDeviceInfo& info);
 
   const Options& options_;
   Console& console_;
+  const ReplayRig* replay_;
+  CaptureWriter* capture_;
   SerialCounter counter_;
   std::optional<ChipLog> log_;
   ProductionRun run_;

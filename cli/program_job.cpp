@@ -56,7 +56,7 @@ ProductionTally runProduction(TracedChannel& channel, const hidlink::HidDeviceIn
     formats::ImageData image = *run.order.file;
     if (run.stamp) {
       // Taken before the chip is touched: a run that dies from here on skips the number.
-      auto reserved = run.order.dryRun ? run.counter->peek() : run.counter->reserve();
+      auto reserved = run.serial(!run.order.dryRun);
       if (const auto* error = std::get_if<QString>(&reserved)) {
         tally.code = worst(tally.code, ExitCode::fileError);
         tally.error = *error;
@@ -75,7 +75,8 @@ ProductionTally runProduction(TracedChannel& channel, const hidlink::HidDeviceIn
     }
     const std::size_t exchangesBefore = channel.exchanges();
     const auto chipStart = std::chrono::steady_clock::now();
-    chip.result = programChip(channel, run, image, progress);
+    // A failure that throws (a replay whose request differs) still ends this chip as failed.
+    chip.result = runCaught(channel, [&] { return programChip(channel, run, image, progress); });
     chip.elapsed = std::chrono::steady_clock::now() - chipStart;
     chip.exchanges = channel.exchanges() - exchangesBefore;
     ++(chip.result.code == ExitCode::success ? tally.good : tally.failed);

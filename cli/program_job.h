@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <variant>
 
 #include "chip_jobs.h"
 #include "chip_log.h"
@@ -20,10 +21,14 @@
 // read-back, the serial number stamped into the image, one log record each.
 namespace cli {
 
+// With a stamp: the number for the next chip, or why there is none. `take` false only looks
+// (a dry run), leaving the number for a later run.
+using SerialSource = std::function<std::variant<std::uint64_t, QString>(bool take)>;
+
 struct ProductionRun {
   JobOrder order;  // a write; its file is the image before the stamp
   std::optional<SerialStamp> stamp;
-  SerialCounter* counter = nullptr;  // with a stamp
+  SerialSource serial;  // with a stamp
   const ChipLog* log = nullptr;
   bool eraseFirst = false;
   bool blankFirst = false;

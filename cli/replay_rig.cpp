@@ -91,13 +91,22 @@ std::variant<std::unique_ptr<ReplayRig>, QString> ReplayRig::load(const QString&
 
 hidlink::HidBackend& ReplayRig::backend() { return *backend_; }
 
-std::unique_ptr<chip::ReportChannel> ReplayRig::channel(const std::string& path) const {
+int ReplayRig::number(const std::string& path) const {
   const auto found = std::ranges::find(capture_.programmers, path, &hidlink::HidDeviceInfo::path);
-  const auto number = static_cast<int>(found - capture_.programmers.begin());
+  return static_cast<int>(found - capture_.programmers.begin());
+}
+
+std::unique_ptr<chip::ReportChannel> ReplayRig::channel(const std::string& path) const {
+  const int programmer = number(path);
   std::vector<CapturedExchange> own;
   for (const auto& exchange : capture_.exchanges)
-    if (exchange.programmer == number) own.push_back(exchange);
+    if (exchange.programmer == programmer) own.push_back(exchange);
   return std::make_unique<ReplayChannel>(std::move(own));
+}
+
+std::vector<std::uint64_t> ReplayRig::serials(const std::string& path) const {
+  const auto found = capture_.serials.find(number(path));
+  return found == capture_.serials.end() ? std::vector<std::uint64_t>{} : found->second;
 }
 
 }  // namespace cli

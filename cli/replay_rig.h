@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "capture_format.h"
 #include "chip/report_channel.h"
@@ -29,10 +30,15 @@ class ReplayRig {
   [[nodiscard]] hidlink::HidBackend& backend();
   // The channel answering for the programmer at `path`, which the backend lists.
   [[nodiscard]] std::unique_ptr<chip::ReportChannel> channel(const std::string& path) const;
+  // The serial numbers the programmer at `path` stamped, in order.
+  [[nodiscard]] std::vector<std::uint64_t> serials(const std::string& path) const;
+  // The SHA-256 of the image the recorded read saved; empty when it saved none.
+  [[nodiscard]] const QString& readSha256() const { return capture_.readSha256; }
 
  private:
   class Backend;
   explicit ReplayRig(Capture capture);
+  [[nodiscard]] int number(const std::string& path) const;
 
   Capture capture_;
   std::unique_ptr<Backend> backend_;

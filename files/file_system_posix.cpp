@@ -125,7 +125,34 @@ NewFile openInPlace(const QString& path) {
   return file;
 }
 
-int writeAll(int descriptor, const QByteArray& bytes) {
+OpenedForWriting openForWriting(const QString& path) {
+  OpenedForWriting opened;
+  opened.descriptor = ::open(nativeName(path).constData(),
+                             O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+  if (opened.descriptor < 0) {
+    opened.error = errno;
+    return opened;
+  }
+  struct stat status {};
+  int error = errorOf(::fstat(opened.descriptor, &status));
+  if (error == 0) {
+    opened.kind = kindOfMode(status.st_mode);
+    if (opened.kind != NodeKind::regular) return opened;
+    error = errorOf(::ftruncate(opened.descriptor, 0));
+  }
+  if (error == 0) {
+    const int flags = ::fcntl(opened.descriptor, F_GETFL);
+    error = errorOf(flags < 0 ? flags : ::fcntl(opened.descriptor, F_SETFL, flags & ~O_NONBLOCK));
+  }
+  if (error != 0) {
+    closeDescriptor(opened.descriptor);
+    opened.descriptor = -1;
+    opened.error = error;
+  }
+  return opened;
+}
+
+int writeBytes(int descriptor, const QByteArray& bytes) {
   qsizetype done = 0;
   while (done < bytes.size()) {
     const ssize_t wrote = ::write(descriptor, bytes.constData() + done,
@@ -134,6 +161,11 @@ int writeAll(int descriptor, const QByteArray& bytes) {
     if (wrote <= 0) return wrote < 0 ? errno : ENOSPC;
     done += wrote;
   }
+  return 0;
+}
+
+int writeAll(int descriptor, const QByteArray& bytes) {
+  if (const int error = writeBytes(descriptor, bytes); error != 0) return error;
   return errorOf(::fsync(descriptor));
 }
 

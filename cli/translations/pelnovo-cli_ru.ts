@@ -796,6 +796,14 @@ Exit codes: 0 success; 1 chip differs, not blank or checksums differ; 2 usage er
         <translation>запрос отличается от записи обмена в байте %1: отправлено %2, записано %3</translation>
     </message>
     <message>
+        <source>the capture records no more serial numbers</source>
+        <translation>в записи обмена больше нет серийных номеров</translation>
+    </message>
+    <message>
+        <source>the image read has SHA-256 %1; the capture recorded %2</source>
+        <translation>у прочитанного образа SHA-256 %1, в записи обмена — %2</translation>
+    </message>
+    <message>
         <source>--trace=FILE is given more than once.</source>
         <translation>--trace=FILE указан больше одного раза.</translation>
     </message>

@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(first->arguments == second->arguments);
   FUZZ_CHECK(first->program == second->program && first->file == second->file);
   FUZZ_CHECK(first->input == second->input && first->exitCode == second->exitCode);
-  FUZZ_CHECK(first->readSha256 == second->readSha256);
+  FUZZ_CHECK(first->readSha256 == second->readSha256 && first->serials == second->serials);
   FUZZ_CHECK(!outputSurvivesWriting(*first) || first->output == second->output);
   return 0;
 }

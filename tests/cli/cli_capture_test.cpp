@@ -2,6 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <sys/stat.h>
+
+#include <QCryptographicHash>
 #include <QRegularExpression>
 
 #include "capture_check.h"
@@ -151,8 +154,17 @@ TEST_F(ReplayRefusal, StopsAtARequestPastTheCapturesEnd) {
 TEST_F(CliProcess, RefusesWhatIsNoCaptureToReplayAndNoFileToTraceTo) {
   writeFile("text.capture", "hello\n");
   writeFile("newer.capture", "# pelnovo-cli capture 2\n");
-  writeFile("bad.capture",
-            "# pelnovo-cli capture 1\n# programmer: {\"path\":\"p\"}\n0.1 0 > 00 01\n");
+  const QByteArray programmer =
+      R"(# programmer: {"manufacturer":"Pelnovo","path":"/dev/hidraw-virtual-0",)"
+      R"("product":"Virtual 24Cxx programmer","productId":1152,"serial":"sim:a.bin",)"
+      R"("usage":512,"usagePage":65451,"vendorId":5824})"
+      "\n";
+  const QByteArray magic = "# pelnovo-cli capture 1\n";
+  writeFile("bad.capture", magic + programmer + "0.1 0 > 00 01\n");
+  // Damaged programmer lines: IDs missing, an ID as text, one programmer listed twice.
+  writeFile("noIds.capture", magic + "# programmer: {\"path\":\"p\"}\n");
+  writeFile("textId.capture", magic + QByteArray(programmer).replace("5824", "\"5824\""));
+  writeFile("twice.capture", magic + programmer + programmer);
   const struct {
     QStringList arguments;
     int exitCode;
@@ -163,6 +175,9 @@ TEST_F(CliProcess, RefusesWhatIsNoCaptureToReplayAndNoFileToTraceTo) {
        3,
        "capture format 2; this program reads format 1"},
       {{"--programmer", "replay:bad.capture"}, 3, "capture line 3: bad report"},
+      {{"--programmer", "replay:noIds.capture"}, 3, "capture line 2: bad programmer"},
+      {{"--programmer", "replay:textId.capture"}, 3, "capture line 2: bad programmer"},
+      {{"--programmer", "replay:twice.capture"}, 3, "capture line 3: bad programmer"},
       {{"--programmer", "replay:missing.capture"}, 3, "missing.capture"},
       {{"--programmer", "replay:text.capture", "--programmer", "sim:chip.bin"},
        2,
@@ -177,6 +192,47 @@ TEST_F(CliProcess, RefusesWhatIsNoCaptureToReplayAndNoFileToTraceTo) {
     EXPECT_EQ(result.exitCode, c.exitCode) << c.message;
     EXPECT_TRUE(result.err.contains(c.message)) << result.err.toStdString();
   }
+}
+
+// A file that cannot take the capture is found before the first exchange; a named pipe is
+// never waited on.
+TEST_F(CliProcess, TraceFileThatCannotTakeACaptureStopsTheRunBeforeTheChip) {
+  writeFile("chip.bin", chip02);
+  writeFile("image.bin", onePageChanged());
+  ASSERT_EQ(::mkfifo(path("pipe").toLocal8Bit().constData(), 0600), 0);
+  ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+  const struct {
+    QString trace;
+    QString message;
+  } cases[] = {
+      {"pipe", "pipe: not a regular file"},
+      {"/dev/full", "/dev/full: not a regular file"},
+      {"folder", "folder: "},
+  };
+  for (const auto& c : cases) {
+    const Run result = run({"-c", "24C02", "--programmer", "sim:chip.bin", "--trace=" + c.trace,
+                            "write", "image.bin"});
+    EXPECT_EQ(result.exitCode, 3) << c.trace.toStdString();
+    EXPECT_TRUE(result.err.contains(c.message)) << result.err.toStdString();
+    EXPECT_EQ(readFile("chip.bin"), chip02) << c.trace.toStdString();
+  }
+}
+
+TEST_F(ReplayRefusal, ReportsAReadWhoseImageIsNotTheOneTheCaptureRecords) {
+  const QByteArray recordedDigest =
+      QCryptographicHash::hash(readFile("out.bin"), QCryptographicHash::Sha256).toHex();
+  QByteArray capture = readFile("read.capture");
+  const QByteArray edited(64, '0');
+  ASSERT_TRUE(capture.contains("# read: " + recordedDigest));
+  writeFile("edited.capture", capture.replace(recordedDigest, edited));
+  QFile::remove(path("out.bin"));
+  const Run replayed =
+      run({"-c", "24C02", "--a0", "--programmer", "replay:edited.capture", "read", "out.bin"});
+  EXPECT_EQ(replayed.exitCode, 5);
+  EXPECT_TRUE(replayed.err.contains("the image read has SHA-256 " + recordedDigest +
+                                    "; the capture recorded " + edited))
+      << replayed.err.toStdString();
+  EXPECT_FALSE(QFile::exists(path("out.bin")));
 }
 
 TEST(ReplayArguments, LeaveOutTheTraceAndTheProgrammerAndNameTheFileAlone) {
