@@ -13,6 +13,7 @@
 
 #include "chip_names.h"
 #include "file_messages.h"
+#include "programmers.h"
 
 namespace cli {
 
@@ -44,13 +45,6 @@ std::variant<std::vector<std::uint8_t>, QString> loadChip(const QString& path,
   return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
 }
 
-// One name for one file, however the command line reaches it.
-QString lockName(const QString& path) {
-  const QFileInfo info(path);
-  const QString canonical = info.canonicalFilePath();
-  return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
-}
-
 }  // namespace
 
 std::variant<std::unique_ptr<SimRig>, SimRig::Failure> SimRig::create(
@@ -66,16 +60,16 @@ std::optional<SimRig::Failure> SimRig::add(const SimSetup& setup, const chip::Ch
   auto programmer = std::make_shared<sim::VirtualProgrammer>();
   Entry entry{setup, programmer, {}, hidlink::ProgrammerLock::unshared()};
   if (type != nullptr) {
-    entry.lock =
-        hidlink::ProgrammerLock::forProgrammer(QStringLiteral("sim:") + lockName(setup.path));
-    if (entry.lock.busy())
-      return Failure{ExitCode::deviceError,
-                     QCoreApplication::translate(
-                         "pelnovo-cli", "programmer busy: another program is working with sim:%1")
-                         .arg(setup.path)};
+    // A file that is no regular file is refused by the load, unopened; a missing one is locked
+    // once the load has created it.
+    const bool lockFirst = QFileInfo(setup.path).isFile();
+    if (lockFirst)
+      if (auto failure = lockChipFile(entry, setup.path)) return failure;
     auto loaded = loadChip(setup.path, *type);
     if (const auto* error = std::get_if<QString>(&loaded))
       return Failure{ExitCode::fileError, *error};
+    if (!lockFirst)
+      if (auto failure = lockChipFile(entry, setup.path)) return failure;
     entry.original = std::get<std::vector<std::uint8_t>>(std::move(loaded));
     programmer->attach(sim::EepromChip(*type, pins, entry.original));
   }
@@ -86,6 +80,18 @@ std::optional<SimRig::Failure> SimRig::add(const SimSetup& setup, const chip::Ch
   (void)bus_.plugProgrammer(programmer, sim::programmerIdentity,
                             QStringLiteral("sim:%1").arg(setup.path).toStdString());
   entries_.push_back(std::move(entry));
+  return std::nullopt;
+}
+
+std::optional<SimRig::Failure> SimRig::lockChipFile(Entry& entry, const QString& path) {
+  entry.lock = hidlink::ProgrammerLock::onFile(path);
+  if (entry.lock.busy())
+    return Failure{ExitCode::deviceError,
+                   QCoreApplication::translate(
+                       "pelnovo-cli", "programmer busy: another program is working with sim:%1")
+                       .arg(path)};
+  if (entry.lock.outcome() == hidlink::ProgrammerLock::Outcome::failed)
+    return Failure{ExitCode::noProgrammer, lockProblem(entry.lock)};
   return std::nullopt;
 }
 

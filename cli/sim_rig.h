@@ -45,6 +45,8 @@ class SimRig {
     hidlink::ProgrammerLock lock;
   };
 
+  // Locks the chip file itself, so that a link or another spelling of its name is the same lock.
+  [[nodiscard]] static std::optional<Failure> lockChipFile(Entry& entry, const QString& path);
   [[nodiscard]] std::optional<Failure> add(const SimSetup& setup, const chip::ChipType* type,
                                            std::uint8_t pins);
 

@@ -288,6 +288,17 @@ void EmulatedHid::denyAccess(const std::string& node) {
   if (found != impl_->devices.end()) ::chmod(found->second->terminal.c_str(), 0);
 }
 
+void EmulatedHid::shareWithEveryUser(const std::string& node) {
+  const auto found = impl_->devices.find(node);
+  if (found == impl_->devices.end()) return;
+  ::chmod(found->second->terminal.c_str(), 0666);
+  // The preload finds the node through the test bed, a private folder until now.
+  gchar* root = umockdev_testbed_get_root_dir(impl_->bed);
+  for (const std::string& folder : {std::string(root), std::string(root) + "/dev"})
+    ::chmod(folder.c_str(), 0755);
+  g_free(root);
+}
+
 bool withoutFileAccessOverride() {
   if (::geteuid() != 0) return true;
   const std::array<int, 3> overrides{CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER};
