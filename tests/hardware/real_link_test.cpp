@@ -510,7 +510,11 @@ class OtherUser {
     std::array<int, 2> tell{};
     if (::pipe(tell.data()) != 0 || ::pipe(hold_.data()) != 0) return;
     pid_ = ::fork();
-    if (pid_ == 0) tryLock(node, tell[1], hold_[0]);
+    if (pid_ == 0) {
+      ::close(tell[0]);
+      ::close(hold_[1]);  // else the child's own copy keeps it from ever seeing the end
+      tryLock(node, tell[1], hold_[0]);
+    }
     ::close(tell[1]);
     ::close(hold_[0]);
     if (::read(tell[0], &said, 1) != 1) said = 'u';
