@@ -59,6 +59,10 @@ std::unique_ptr<chip::ReportChannel> TForm1::openProgrammer() {
     dialogs_.showMessage(ui::text(ui::programmerBusyText));
     return nullptr;
   }
+  // Unlocked, another program's requests could interleave with ours: the operation fails as
+  // with a programmer that cannot be opened.
+  if (lock.outcome() == hidlink::ProgrammerLock::Outcome::failed)
+    return std::make_unique<hidlink::HidReportChannel>(nullptr);
   return std::make_unique<hidlink::HeldChannel>(
       std::move(lock),
       std::make_unique<hidlink::HidReportChannel>(hid_.open(ProgrammerDevice->path())));

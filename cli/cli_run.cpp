@@ -242,6 +242,15 @@ void Session::openAndRun(const std::vector<hidlink::HidDeviceInfo>& chosen) {
       channels.push_back(nullptr);
       continue;
     }
+    if (lock.outcome() == hidlink::ProgrammerLock::Outcome::failed) {
+      // Unlocked, another program's requests could interleave with ours: not run at all.
+      outcome.result.code = ExitCode::noProgrammer;
+      // A node we may not open is told as such, with its remedy.
+      outcome.result.error = openProblem(*backend_, info);
+      if (outcome.result.error.isEmpty()) outcome.result.error = lockProblem(lock);
+      channels.push_back(nullptr);
+      continue;
+    }
     auto connection = backend_->open(info.path);
     if (!connection) {
       outcome.result.code = ExitCode::noProgrammer;

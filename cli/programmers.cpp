@@ -77,6 +77,11 @@ QString busyProblem(const hidlink::HidDeviceInfo& info) {
       .arg(QString::fromStdString(info.path));
 }
 
+QString lockProblem(const hidlink::ProgrammerLock& lock) {
+  return QCoreApplication::translate("pelnovo-cli", "cannot lock the programmer for this run: %1")
+      .arg(lock.problem());
+}
+
 QString openProblem(hidlink::HidBackend& backend, const hidlink::HidDeviceInfo& info) {
   const QString path = QString::fromStdString(info.path);
   switch (hidlink::openProblem(backend, info)) {

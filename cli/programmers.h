@@ -10,6 +10,7 @@
 
 #include "exit_codes.h"
 #include "link/hid_backend.h"
+#include "link/programmer_lock.h"
 
 namespace cli {
 
@@ -32,6 +33,9 @@ struct Selection {
 
 // The error for a programmer another program is in the middle of an operation on.
 [[nodiscard]] QString busyProblem(const hidlink::HidDeviceInfo& info);
+
+// The error for a programmer whose lock cannot be taken for another reason than being busy.
+[[nodiscard]] QString lockProblem(const hidlink::ProgrammerLock& lock);
 
 // Why the device cannot be opened, or empty when it can (it is closed again at once).
 [[nodiscard]] QString openProblem(hidlink::HidBackend& backend, const hidlink::HidDeviceInfo& info);

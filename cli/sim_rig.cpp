@@ -13,6 +13,7 @@
 
 #include "chip_names.h"
 #include "file_messages.h"
+#include "programmers.h"
 
 namespace cli {
 
@@ -45,13 +46,6 @@ std::variant<std::vector<std::uint8_t>, QString> loadChip(const QString& path,
   return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
 }
 
-// One name for one file, however the command line reaches it.
-QString lockName(const QString& path) {
-  const QFileInfo info(path);
-  const QString canonical = info.canonicalFilePath();
-  return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
-}
-
 }  // namespace
 
 std::variant<std::unique_ptr<SimRig>, SimRig::Failure> SimRig::create(
@@ -67,14 +61,12 @@ std::optional<SimRig::Failure> SimRig::add(const SimSetup& setup, const chip::Ch
   auto programmer = std::make_shared<sim::VirtualProgrammer>();
   Entry entry{setup, programmer, {}, hidlink::ProgrammerLock::unshared()};
   if (type != nullptr) {
-    entry.lock =
-        hidlink::ProgrammerLock::forProgrammer(QStringLiteral("sim:") + lockName(setup.path));
-    if (entry.lock.busy())
-      return Failure{ExitCode::deviceError,
-                     QCoreApplication::translate(
-                         "pelnovo-cli", "programmer busy: another program is working with sim:%1")
-                         .arg(setup.path)};
+    // The lock is on the file itself, so a link or another spelling of its name is the same
+    // lock. A missing file is a blank chip whose file is only made by a run that used it, so
+    // there is nothing to lock yet.
     entry.unsaved = missing(setup.path);
+    if (QFileInfo(setup.path).isFile())
+      if (auto failure = lockChipFile(entry, setup.path)) return failure;
     auto loaded = loadChip(setup.path, *type);
     if (const auto* error = std::get_if<QString>(&loaded))
       return Failure{ExitCode::fileError, *error};
@@ -88,6 +80,18 @@ std::optional<SimRig::Failure> SimRig::add(const SimSetup& setup, const chip::Ch
   (void)bus_.plugProgrammer(programmer, sim::programmerIdentity,
                             QStringLiteral("sim:%1").arg(setup.path).toStdString());
   entries_.push_back(std::move(entry));
+  return std::nullopt;
+}
+
+std::optional<SimRig::Failure> SimRig::lockChipFile(Entry& entry, const QString& path) {
+  entry.lock = hidlink::ProgrammerLock::onFile(path);
+  if (entry.lock.busy())
+    return Failure{ExitCode::deviceError,
+                   QCoreApplication::translate(
+                       "pelnovo-cli", "programmer busy: another program is working with sim:%1")
+                       .arg(path)};
+  if (entry.lock.outcome() == hidlink::ProgrammerLock::Outcome::failed)
+    return Failure{ExitCode::noProgrammer, lockProblem(entry.lock)};
   return std::nullopt;
 }
 

@@ -46,6 +46,8 @@ class SimRig {
     bool unsaved = false;  // the file was missing: made blank once the chip is used
   };
 
+  // Locks the chip file itself, so that a link or another spelling of its name is the same lock.
+  [[nodiscard]] static std::optional<Failure> lockChipFile(Entry& entry, const QString& path);
   [[nodiscard]] std::optional<Failure> add(const SimSetup& setup, const chip::ChipType* type,
                                            std::uint8_t pins);
 

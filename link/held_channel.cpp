@@ -15,7 +15,7 @@ int HeldChannel::exchange(chip::ProgrammerReport& report, std::chrono::milliseco
 
 ProgrammerLock lockForOperation(const HidBackend& backend, const std::string& path) {
   if (!backend.sharedWithOtherProcesses()) return ProgrammerLock::unshared();
-  return ProgrammerLock::forProgrammer(QString::fromStdString(path));
+  return ProgrammerLock::onFile(QString::fromStdString(path));
 }
 
 }  // namespace hidlink

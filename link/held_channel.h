@@ -25,8 +25,8 @@ class HeldChannel : public chip::ReportChannel {
   std::unique_ptr<chip::ReportChannel> inner_;  // closed before the lock goes
 };
 
-// Locks the programmer at `path` when the backend's devices are shared with other processes.
-// Nothing to lock otherwise: the outcome is `taken`.
+// Locks the programmer's device node at `path` when the backend's devices are shared with other
+// processes. Nothing to lock otherwise: the outcome is `taken`.
 [[nodiscard]] ProgrammerLock lockForOperation(const HidBackend& backend, const std::string& path);
 
 }  // namespace hidlink

@@ -5,20 +5,20 @@
 #pragma once
 
 #include <QString>
-#include <optional>
 
 namespace hidlink {
 
-// One operation at a time on a programmer, across processes: the window and every
+// One operation at a time on a programmer, across processes and users: the window and every
 // pelnovo-cli run take it for the length of an operation. The lock goes with the process, so
 // a crash never leaves a programmer held.
 class ProgrammerLock {
  public:
   enum class Outcome { taken, busy, failed };
 
-  // Locks the file named after `key` (a device path or serial; any text) in the user's runtime
-  // folder.
-  [[nodiscard]] static ProgrammerLock forProgrammer(const QString& key);
+  // Locks the file itself (a programmer's device node, a virtual chip's file), not a name for
+  // it: every process that opens it, whoever runs it and by whatever path or link, meets the
+  // same lock. The file must exist; it is opened for reading only and never created.
+  [[nodiscard]] static ProgrammerLock onFile(const QString& path);
   // For a programmer no other process can reach: nothing is locked, the outcome is `taken`.
   [[nodiscard]] static ProgrammerLock unshared();
 
@@ -30,11 +30,8 @@ class ProgrammerLock {
 
   [[nodiscard]] Outcome outcome() const { return outcome_; }
   [[nodiscard]] bool busy() const { return outcome_ == Outcome::busy; }
-  // Why it failed (not for busy): the lock file and the system's reason.
+  // Why it failed (not for busy): the file and the system's reason.
   [[nodiscard]] const QString& problem() const { return problem_; }
-
-  // The file that stands for `key`: outside text made a safe single file name.
-  [[nodiscard]] static QString lockFileFor(const QString& key);
 
  private:
   ProgrammerLock(Outcome outcome, int fd, QString problem);

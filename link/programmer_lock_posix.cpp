@@ -6,10 +6,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include <QCryptographicHash>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -19,8 +16,9 @@
 namespace hidlink {
 
 namespace {
-// Long keys are hashed: a file name has at most 255 bytes.
-constexpr qsizetype readableKeyAtMost = 120;
+QString describe(const QString& path, int error) {
+  return QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(error)));
+}
 }  // namespace
 
 ProgrammerLock::ProgrammerLock(Outcome outcome, int fd, QString problem)
@@ -45,36 +43,19 @@ ProgrammerLock::~ProgrammerLock() {
   if (fd_ >= 0) ::close(fd_);  // releases the lock
 }
 
-QString ProgrammerLock::lockFileFor(const QString& key) {
-  // Percent-encoding leaves only letters, digits and "-._~%": no "/", no "..", no NUL.
-  QString name = QString::fromLatin1(key.toUtf8().toPercentEncoding());
-  if (name.isEmpty() || name.size() > readableKeyAtMost || name.startsWith(QLatin1Char('.')))
-    name = QString::fromLatin1(
-        QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256).toHex());
-  // Asked of the environment: Qt's own fallback warns on standard error, which -q keeps quiet.
-  QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
-  if (folder.isEmpty()) folder = QDir::tempPath() + QStringLiteral("/pelnovo-%1").arg(::getuid());
-  return folder + QStringLiteral("/pelnovo/") + name + QStringLiteral(".lock");
-}
-
 ProgrammerLock ProgrammerLock::unshared() { return {Outcome::taken, -1, {}}; }
 
-ProgrammerLock ProgrammerLock::forProgrammer(const QString& key) {
-  const QString file = lockFileFor(key);
-  if (!QDir().mkpath(QFileInfo(file).path()))
-    return {Outcome::failed, -1, QStringLiteral("%1: cannot create the folder").arg(file)};
-  // Never through a link: the folder may be shared when there is no runtime folder.
-  const int fd = ::open(QFile::encodeName(file).constData(),
-                        O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (fd < 0)
-    return {Outcome::failed, -1,
-            QStringLiteral("%1: %2").arg(file, QString::fromLocal8Bit(std::strerror(errno)))};
+ProgrammerLock ProgrammerLock::onFile(const QString& path) {
+  // Reading only, as any user allowed near the programmer may; without waiting on a device
+  // or a pipe, and never making a device node our controlling terminal.
+  const int fd =
+      ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return {Outcome::failed, -1, describe(path, errno)};
   if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return {Outcome::taken, fd, {}};
   const int error = errno;
   ::close(fd);
   if (error == EWOULDBLOCK) return {Outcome::busy, -1, {}};
-  return {Outcome::failed, -1,
-          QStringLiteral("%1: %2").arg(file, QString::fromLocal8Bit(std::strerror(error)))};
+  return {Outcome::failed, -1, describe(path, error)};
 }
 
 }  // namespace hidlink

@@ -332,6 +332,10 @@
         <translation>не удаётся открыть %1</translation>
     </message>
     <message>
+        <source>cannot lock the programmer for this run: %1</source>
+        <translation>не удаётся заблокировать программатор для этого запуска: %1</translation>
+    </message>
+    <message>
         <source>  0x%1: chip %2, file %3</source>
         <translation>  0x%1: микросхема %2, файл %3</translation>
     </message>

@@ -48,7 +48,6 @@ void runIn(QProcess& process, const QString& folder,
            const QList<QPair<QString, QString>>& variables) {
   process.setWorkingDirectory(folder);
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("XDG_RUNTIME_DIR", folder);
   for (const auto& [name, value] : variables) environment.insert(name, value);
   process.setProcessEnvironment(environment);
 }

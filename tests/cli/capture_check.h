@@ -23,8 +23,7 @@ struct Launch {
   QStringList programmer;
 };
 
-// Readies a program to run in `folder`, with its locks there and `variables` added to the
-// environment.
+// Readies a program to run in `folder`, with `variables` added to the environment.
 void runIn(QProcess& process, const QString& folder,
            const QList<QPair<QString, QString>>& variables);
 

@@ -2,7 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include <QFileInfo>
+#include <unistd.h>
+
+#include <QFile>
 
 #include "cli_process.h"
 #include "link/programmer_lock.h"
@@ -13,29 +15,51 @@ namespace {
 
 class CliBusy : public CliProcess {
  protected:
-  void SetUp() override {
-    // This test's own locks, inherited by the runs it starts.
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir.path()));
-    writeFile("chip.bin", blank(256));
-  }
+  void SetUp() override { writeFile("chip.bin", blank(256)); }
 };
 
-TEST_F(CliBusy, ARunOnAChipFileAnotherRunHoldsEndsWithADeviceErrorAndLeavesTheFile) {
-  const auto held = hidlink::ProgrammerLock::forProgrammer(
-      QStringLiteral("sim:") + QFileInfo(path("chip.bin")).canonicalFilePath());
+// The other run reaches the held file by another name: the lock is the file's, not the name's.
+struct OtherName {
+  const char* name;
+  const char* chipFile;  // as the other run names it
+  bool (*make)(const QByteArray& chip, const QByteArray& other);
+  friend void PrintTo(const OtherName& other, std::ostream* out) { *out << other.name; }
+};
+
+class CliBusyByAnotherName : public CliBusy, public testing::WithParamInterface<OtherName> {};
+
+TEST_P(CliBusyByAnotherName, ARunOnAChipFileAnotherRunHoldsEndsWithADeviceErrorAndLeavesTheFile) {
+  const OtherName& other = GetParam();
+  ASSERT_TRUE(other.make(QFile::encodeName(path("chip.bin")),
+                         QFile::encodeName(path(QString::fromUtf8(other.chipFile)))));
+  const auto held = hidlink::ProgrammerLock::onFile(path("chip.bin"));
   ASSERT_EQ(held.outcome(), hidlink::ProgrammerLock::Outcome::taken);
   writeFile("image.bin", randomImage(256, 1));
-  // Reached by another name: the lock is the file's, not the spelling's.
-  const Run write = run({"-c", "24C02", "--programmer", "sim:./chip.bin", "write", "image.bin"});
+  const Run write =
+      run({"-c", "24C02", "--programmer",
+           QStringLiteral("sim:") + QString::fromUtf8(other.chipFile), "write", "image.bin"});
   EXPECT_EQ(write.exitCode, 5);
   EXPECT_TRUE(write.err.contains("programmer busy")) << write.err.toStdString();
   EXPECT_EQ(readFile("chip.bin"), blank(256));
 }
 
+INSTANTIATE_TEST_SUITE_P(
+    Names, CliBusyByAnotherName,
+    testing::Values(OtherName{"DotSlash", "./chip.bin",
+                              [](const QByteArray&, const QByteArray&) { return true; }},
+                    OtherName{"HardLink", "hard.bin",
+                              [](const QByteArray& chip, const QByteArray& other) {
+                                return ::link(chip.constData(), other.constData()) == 0;
+                              }},
+                    OtherName{"SymbolicLink", "soft.bin",
+                              [](const QByteArray& chip, const QByteArray& other) {
+                                return ::symlink(chip.constData(), other.constData()) == 0;
+                              }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(CliBusy, TheChipFileIsFreeAgainOnceTheOtherRunEnds) {
   {
-    const auto held = hidlink::ProgrammerLock::forProgrammer(
-        QStringLiteral("sim:") + QFileInfo(path("chip.bin")).canonicalFilePath());
+    const auto held = hidlink::ProgrammerLock::onFile(path("chip.bin"));
     ASSERT_EQ(held.outcome(), hidlink::ProgrammerLock::Outcome::taken);
   }
   writeFile("image.bin", randomImage(256, 1));

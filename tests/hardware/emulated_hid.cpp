@@ -24,6 +24,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <stdexcept>
@@ -286,6 +287,24 @@ void EmulatedHid::unplug(const std::string& node) {
 void EmulatedHid::denyAccess(const std::string& node) {
   const auto found = impl_->devices.find(node);
   if (found != impl_->devices.end()) ::chmod(found->second->terminal.c_str(), 0);
+}
+
+void EmulatedHid::shareWithEveryUser(const std::string& node) {
+  const auto found = impl_->devices.find(node);
+  if (found == impl_->devices.end()) return;
+  ::chmod(found->second->terminal.c_str(), 0666);
+  // The preload finds the node through the test bed, a private folder until now, and talks to
+  // our ioctl handler through a socket in it.
+  gchar* root = umockdev_testbed_get_root_dir(impl_->bed);
+  const std::filesystem::path bed(root);
+  g_free(root);
+  std::filesystem::permissions(bed, std::filesystem::perms(0755));
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(bed)) {
+    if (entry.is_symlink()) continue;
+    if (entry.is_directory())
+      std::filesystem::permissions(entry.path(), std::filesystem::perms(0755));
+    if (entry.is_socket()) std::filesystem::permissions(entry.path(), std::filesystem::perms(0666));
+  }
 }
 
 bool withoutFileAccessOverride() {

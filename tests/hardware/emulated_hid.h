@@ -41,6 +41,8 @@ class EmulatedHid {
   // Takes every right on the node away, as the kernel leaves a hidraw node without a udev
   // rule. Root still opens it: see withoutFileAccessOverride().
   void denyAccess(const std::string& node);
+  // Lets every user open the node, as a udev rule that hands it to a group lets its members.
+  void shareWithEveryUser(const std::string& node);
 
  private:
   struct Impl;

@@ -2,18 +2,24 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QAction>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <array>
 #include <csignal>
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,8 +75,6 @@ class RealLink : public testing::Test {
   void SetUp() override {
     // hidapi opens the node without O_NOCTTY, and the emulated node is a terminal.
     std::signal(SIGHUP, SIG_IGN);
-    // Locks of this test's own: parallel tests use the same node names.
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir.path()));
     std::string why;
     hid = hardware::EmulatedHid::create(why);
     ASSERT_NE(hid, nullptr) << why;
@@ -88,11 +92,13 @@ class RealLink : public testing::Test {
     QString err;
   };
 
-  Run cli(const QStringList& arguments) const {
+  Run cli(const QStringList& arguments,
+          const std::function<void(QProcessEnvironment&)>& adjust = {}) const {
     QProcess process;
     process.setWorkingDirectory(dir.path());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("LC_ALL", "C");
+    if (adjust) adjust(environment);
     process.setProcessEnvironment(environment);
     process.start(PELNOVO_CLI_PATH, arguments);
     EXPECT_TRUE(process.waitForFinished(60'000)) << arguments.join(' ').toStdString();
@@ -509,7 +515,7 @@ TEST_F(RealLink, AProgrammerBusyWithAnotherProgramIsLeftAloneByTheWindowAndTheCo
   Bench bench(c02, pattern(256, 3));
   const std::string node = plug(bench);
   const hidlink::ProgrammerLock other =
-      hidlink::ProgrammerLock::forProgrammer(QString::fromStdString(node));
+      hidlink::ProgrammerLock::onFile(QString::fromStdString(node));
   ASSERT_EQ(other.outcome(), hidlink::ProgrammerLock::Outcome::taken)
       << other.problem().toStdString();
 
@@ -525,5 +531,158 @@ TEST_F(RealLink, AProgrammerBusyWithAnotherProgramIsLeftAloneByTheWindowAndTheCo
   EXPECT_TRUE(read.err.contains(QStringLiteral("programmer busy"))) << read.err.toStdString();
   EXPECT_TRUE(bench.programmer->log().empty());
 }
+
+// Another user's process on the same node, as root beside a user at the bench: the lock is the
+// node's, whoever holds it.
+class OtherUser {
+ public:
+  static constexpr uid_t id = 65534;  // nobody's
+  // What the other user's attempt came to: taken, busy or failed; 'u' when the child could
+  // not become the other user.
+  char said = 'u';
+
+  explicit OtherUser(const std::string& node) {
+    std::array<int, 2> tell{};
+    if (::pipe(tell.data()) != 0 || ::pipe(hold_.data()) != 0) return;
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::close(tell[0]);
+      ::close(hold_[1]);  // else the child's own copy keeps it from ever seeing the end
+      tryLock(node, tell[1], hold_[0]);
+    }
+    ::close(tell[1]);
+    ::close(hold_[0]);
+    if (::read(tell[0], &said, 1) != 1) said = 'u';
+    ::close(tell[0]);
+  }
+  ~OtherUser() {
+    ::close(hold_[1]);
+    if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
+  }
+  OtherUser(const OtherUser&) = delete;
+  OtherUser& operator=(const OtherUser&) = delete;
+
+ private:
+  std::array<int, 2> hold_{-1, -1};
+  pid_t pid_ = -1;
+
+  // In the child: becomes the other user, tries the lock, tells, and keeps what it took until
+  // the parent closes its end of `hold`.
+  [[noreturn]] static void tryLock(const std::string& node, int tell, int hold) {
+    char outcome = 'u';
+    if (::setgroups(0, nullptr) == 0 && ::setresgid(id, id, id) == 0 &&
+        ::setresuid(id, id, id) == 0) {
+      const auto lock = hidlink::ProgrammerLock::onFile(QString::fromStdString(node));
+      outcome = lock.busy()                                                 ? 'b'
+                : lock.outcome() == hidlink::ProgrammerLock::Outcome::taken ? 't'
+                                                                            : 'f';
+      (void)::write(tell, &outcome, 1);
+      (void)::read(hold, &outcome, 1);
+      ::_exit(0);
+    }
+    (void)::write(tell, &outcome, 1);
+    ::_exit(0);
+  }
+};
+
+struct UsersCase {
+  const char* name;
+  bool otherUserFirst;
+  friend void PrintTo(const UsersCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class TwoUsersOnOneNode : public RealLink, public testing::WithParamInterface<UsersCase> {};
+
+TEST_P(TwoUsersOnOneNode, TheSecondIsTurnedAwayAsBusy) {
+  if (::geteuid() != 0) GTEST_SKIP() << "becoming another user takes root";
+  Bench bench(c02, pattern(256, 3));
+  const std::string node = plug(bench);
+  hid->shareWithEveryUser(node);
+  std::optional<hidlink::ProgrammerLock> ours;
+  if (!GetParam().otherUserFirst) {
+    ours = hidlink::ProgrammerLock::onFile(QString::fromStdString(node));
+    ASSERT_EQ(ours->outcome(), hidlink::ProgrammerLock::Outcome::taken)
+        << ours->problem().toStdString();
+  }
+  const OtherUser other(node);
+  ASSERT_NE(other.said, 'u') << "cannot become user " << OtherUser::id;
+  if (!GetParam().otherUserFirst) {
+    EXPECT_EQ(other.said, 'b');
+    return;
+  }
+  ASSERT_EQ(other.said, 't');
+  const Run read = cli({"-c", "24C02", "read", file("chip.bin")});
+  EXPECT_EQ(read.exitCode, 5) << read.err.toStdString();
+  EXPECT_TRUE(read.err.contains(QStringLiteral("programmer busy"))) << read.err.toStdString();
+  EXPECT_TRUE(bench.programmer->log().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, TwoUsersOnOneNode,
+                         testing::Values(UsersCase{"RootFirst", false},
+                                         UsersCase{"OtherUserFirst", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Shared temporary folders are no place for a lock: what anyone put there, or left out, has no
+// say over a run, and a run leaves nothing there.
+struct OldPlaceCase {
+  const char* name;
+  bool runtimeFolder;  // XDG_RUNTIME_DIR set, else only TMPDIR
+  bool plantedLock;    // a folder prepared there, with a held lock file named after the node
+  friend void PrintTo(const OldPlaceCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class TemporaryFolders : public RealLink, public testing::WithParamInterface<OldPlaceCase> {
+ protected:
+  static QStringList everythingIn(const QString& folder) {
+    QStringList found;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) found << it.next();
+    found.sort();
+    return found;
+  }
+};
+
+TEST_P(TemporaryFolders, HaveNoSayOverARunAndGetNothingFromIt) {
+  const OldPlaceCase& c = GetParam();
+  Bench bench(c02, pattern(256, 3));
+  const std::string node = plug(bench);
+  QTemporaryDir temporary;
+  QTemporaryDir runtime;
+  std::optional<hidlink::ProgrammerLock> planted;
+  if (c.plantedLock) {
+    const QString folder =
+        c.runtimeFolder ? runtime.path() + "/pelnovo"
+                        : temporary.path() + QStringLiteral("/pelnovo-%1/pelnovo").arg(::getuid());
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString lockFile =
+        folder + '/' + QString::fromLatin1(QByteArray(node.c_str()).toPercentEncoding()) + ".lock";
+    ASSERT_TRUE(QFile(lockFile).open(QIODevice::WriteOnly));
+    planted = hidlink::ProgrammerLock::onFile(lockFile);
+    ASSERT_EQ(planted->outcome(), hidlink::ProgrammerLock::Outcome::taken);
+  }
+  const QStringList temporaryBefore = everythingIn(temporary.path());
+  const QStringList runtimeBefore = everythingIn(runtime.path());
+
+  const Run read = cli({"-c", "24C02", "read", file("chip.bin")}, [&](QProcessEnvironment& e) {
+    e.insert("TMPDIR", temporary.path());
+    if (c.runtimeFolder)
+      e.insert("XDG_RUNTIME_DIR", runtime.path());
+    else
+      e.remove("XDG_RUNTIME_DIR");
+  });
+  EXPECT_EQ(read.exitCode, 0) << read.err.toStdString();
+  EXPECT_EQ(readFile("chip.bin"), pattern(256, 3));
+  EXPECT_EQ(everythingIn(temporary.path()), temporaryBefore);
+  EXPECT_EQ(everythingIn(runtime.path()), runtimeBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, TemporaryFolders,
+                         testing::Values(OldPlaceCase{"OnlyTmpdir", false, false},
+                                         OldPlaceCase{"EmptyRuntimeFolder", true, false},
+                                         OldPlaceCase{"TmpdirFolderPreparedByAnother", false, true},
+                                         OldPlaceCase{"RuntimeFolderPreparedByAnother", true,
+                                                      true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
