@@ -55,17 +55,40 @@ std::optional<QString> Production::problem(const Options& options, std::size_t p
   return std::nullopt;
 }
 
-Production::Production(const Options& options, const JobOrder& order, Console& console)
+std::variant<std::unique_ptr<Production>, RunProblem> Production::start(const Options& options,
+                                                                        const JobOrder& order,
+                                                                        Console& console) {
+  std::unique_ptr<SerialCounter> counter;
+  if (options.serial) {
+    auto opened = SerialCounter::open(
+        {options.serialFile, *options.serial, options.serialStart, options.serialStep},
+        options.dryRun);
+    if (auto* problem = std::get_if<RunProblem>(&opened)) return std::move(*problem);
+    counter = std::get<std::unique_ptr<SerialCounter>>(std::move(opened));
+  }
+  std::unique_ptr<ChipLog> log;
+  if (!options.log.isEmpty() && !options.dryRun) {
+    auto opened = ChipLog::open(options.log);
+    if (auto* error = std::get_if<QString>(&opened))
+      return RunProblem{ExitCode::fileError, std::move(*error)};
+    log = std::get<std::unique_ptr<ChipLog>>(std::move(opened));
+  }
+  return std::unique_ptr<Production>(
+      new Production(options, order, console, std::move(counter), std::move(log)));
+}
+
+Production::Production(const Options& options, const JobOrder& order, Console& console,
+                       std::unique_ptr<SerialCounter> counter, std::unique_ptr<ChipLog> log)
     : options_(options),
       console_(console),
-      counter_(options.serialFile, options.serialStart, options.serialStep),
+      counter_(std::move(counter)),
+      log_(std::move(log)),
       prompt_(options.command == Command::program && !options.repeat && !options.dryRun) {
-  if (!options.log.isEmpty()) log_.emplace(options.log);
   const bool once = options.command != Command::program || options.dryRun;
   run_ = ProductionRun{.order = order,
                        .stamp = options.serial,
-                       .counter = &counter_,
-                       .log = log_ ? &*log_ : nullptr,
+                       .counter = counter_.get(),
+                       .log = log_.get(),
                        .eraseFirst = options.eraseFirst,
                        .blankFirst = options.blankFirst,
                        .repeat = once ? std::optional<std::uint64_t>{1} : options.repeat,

@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <variant>
 
 #include "console.h"
 #include "options.h"
@@ -28,7 +29,11 @@ class Production {
   [[nodiscard]] static std::optional<QString> problem(const Options& options,
                                                       std::size_t programmers);
 
-  Production(const Options& options, const JobOrder& order, Console& console);
+  // Opens what the run keeps writing to, the log and the serial numbers' state, and checks
+  // the first number, before any programmer is touched: a bad name or state stops the run
+  // there. A dry run writes no log record, so it leaves the log alone.
+  [[nodiscard]] static std::variant<std::unique_ptr<Production>, RunProblem> start(
+      const Options& options, const JobOrder& order, Console& console);
 
   // The loop on one programmer, on its thread; the result of its last chip, with the worst
   // exit code of all and the chips counted.
@@ -39,14 +44,17 @@ class Production {
   [[nodiscard]] QString summary() const;
 
  private:
+  Production(const Options& options, const JobOrder& order, Console& console,
+             std::unique_ptr<SerialCounter> counter, std::unique_ptr<ChipLog> log);
+
   [[nodiscard]] bool nextChip();
   void tell(const QString& name, const ChipOutcome& chip);
   [[nodiscard]] QString serialWords(std::uint64_t serial) const;
 
   const Options& options_;
   Console& console_;
-  SerialCounter counter_;
-  std::optional<ChipLog> log_;
+  std::unique_ptr<SerialCounter> counter_;  // with a stamp
+  std::unique_ptr<ChipLog> log_;
   ProductionRun run_;
   bool prompt_;
   std::mutex mutex_;
