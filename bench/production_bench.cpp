@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <random>
 #include <thread>
@@ -61,10 +62,20 @@ struct Station {
   }
 };
 
+// What the run's opening gave; a bench that cannot open its own files has nothing to measure.
+template <typename Opened>
+auto opened(Opened result) {
+  if (result.index() != 0) std::abort();
+  return std::get<0>(std::move(result));
+}
+
+constexpr cli::SerialStamp stamp{0x10, 4, cli::SerialEncoding::dec};
+
 struct Line {
   QTemporaryDir dir;
-  cli::SerialCounter counter{dir.filePath("state"), 1, 1};
-  cli::ChipLog log{dir.filePath("log.csv")};
+  std::unique_ptr<cli::SerialCounter> counter =
+      opened(cli::SerialCounter::open({dir.filePath("state"), stamp, 1, 1}, false));
+  std::unique_ptr<cli::ChipLog> log = opened(cli::ChipLog::open(dir.filePath("log.csv")));
   cli::ProductionRun run;
 
   Line() {
@@ -77,9 +88,11 @@ struct Line {
                               .verifyAll = true,
                               .dryRun = false,
                               .timeouts = {}};
-    run.stamp = cli::SerialStamp{0x10, 4, cli::SerialEncoding::dec};
-    run.serial = [this](bool take) { return take ? counter.reserve() : counter.peek(); };
-    run.log = &log;
+    run.stamp = stamp;
+    run.serial = [counter = counter.get()](bool take) {
+      return take ? counter->reserve() : counter->peek();
+    };
+    run.log = log.get();
     run.repeat = 1;
   }
 

@@ -4,17 +4,10 @@
 
 #include "chip_log.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <cerrno>
-#include <cstring>
 
-#include "files/native_name.h"
+#include "file_messages.h"
 
 namespace cli {
 
@@ -37,8 +30,16 @@ QByteArray csvField(const QString& text) {
 
 }  // namespace
 
-ChipLog::ChipLog(QString path)
-    : path_(std::move(path)), csv_(path_.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive)) {}
+ChipLog::ChipLog(files::SharedFile file)
+    : file_(std::move(file)),
+      csv_(file_.path().endsWith(QLatin1String(".csv"), Qt::CaseInsensitive)) {}
+
+std::variant<std::unique_ptr<ChipLog>, QString> ChipLog::open(const QString& path) {
+  auto opened = files::SharedFile::open(path, 0644);
+  if (const auto* failure = std::get_if<files::FileFailure>(&opened))
+    return failureText(*failure, path);
+  return std::unique_ptr<ChipLog>(new ChipLog(std::get<files::SharedFile>(std::move(opened))));
+}
 
 QByteArray csvHeader() {
   return "time,programmer,path,chip,pins,serial,result,exit_code,failed_at,failure,exchanges,"
@@ -80,20 +81,19 @@ QByteArray jsonLine(const ChipRecord& r) {
 }
 
 std::optional<QString> ChipLog::append(const ChipRecord& record) const {
-  const int fd =
-      ::open(files::nativeName(path_).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0)
-    return QStringLiteral("%1: %2").arg(path_, QString::fromLocal8Bit(std::strerror(errno)));
+  const std::scoped_lock turn(turn_);
+  auto held = file_.lock();
+  if (const auto* failure = std::get_if<files::FileFailure>(&held))
+    return failureText(*failure, file_.path());
   QByteArray bytes = (csv_ ? csvLine(record) : jsonLine(record)) + '\n';
-  struct stat status {};
-  bool written = ::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &status) == 0;
-  if (written && csv_ && status.st_size == 0) bytes.prepend(csvHeader() + '\n');
-  written = written &&
-            ::write(fd, bytes.constData(), static_cast<std::size_t>(bytes.size())) == bytes.size();
-  const int error = errno;
-  ::close(fd);
-  if (written) return std::nullopt;
-  return QStringLiteral("%1: %2").arg(path_, QString::fromLocal8Bit(std::strerror(error)));
+  if (csv_) {
+    const auto size = file_.size();
+    if (const auto* failure = std::get_if<files::FileFailure>(&size))
+      return failureText(*failure, file_.path());
+    if (std::get<qint64>(size) == 0) bytes.prepend(csvHeader() + '\n');
+  }
+  if (const auto failure = file_.append(bytes)) return failureText(*failure, file_.path());
+  return std::nullopt;
 }
 
 }  // namespace cli

@@ -7,7 +7,12 @@
 #include <QDateTime>
 #include <QString>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <variant>
+
+#include "files/shared_file.h"
 
 // One record per chip, appended to a file: CSV when its name ends in .csv, else JSON Lines.
 namespace cli {
@@ -31,7 +36,10 @@ struct ChipRecord {
 
 class ChipLog {
  public:
-  explicit ChipLog(QString path);
+  // The log opened for appending, created when missing, before any chip is touched: a name that
+  // can take no records (a folder, a device, a named pipe, a missing folder) stops the run
+  // before it starts, never after a chip has taken its number. The error, naming the file.
+  [[nodiscard]] static std::variant<std::unique_ptr<ChipLog>, QString> open(const QString& path);
 
   // Appends the record with one write while holding the file's lock, so that records of
   // several programmers or processes never interleave and a crash can only lose the last one
@@ -41,8 +49,12 @@ class ChipLog {
   [[nodiscard]] bool csv() const { return csv_; }
 
  private:
-  QString path_;
+  explicit ChipLog(files::SharedFile file);
+
+  files::SharedFile file_;
   bool csv_;
+  // The file's lock keeps processes apart, not the programmers' threads that share it.
+  mutable std::mutex turn_;
 };
 
 // The record as the log writes it, without the line end.

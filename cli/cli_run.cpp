@@ -199,6 +199,12 @@ ExitCode Session::runOnProgrammers() {
                                             "read takes one programmer; name it with --device"));
   if (const auto problem = Production::problem(options_, selection.chosen.size()))
     return fail(ExitCode::usage, *problem);
+  if (Production::wanted(options_)) {
+    auto started = Production::start(options_, jobOrder(), console_, replay_.get(), capture_.get());
+    if (const auto* problem = std::get_if<RunProblem>(&started))
+      return fail(problem->code, problem->message);
+    production_ = std::get<std::unique_ptr<Production>>(std::move(started));
+  }
   openAndRun(selection.chosen);
   if (options_.command == Command::read) {
     checkReplayedRead();
@@ -267,9 +273,6 @@ void Session::openAndRun(const std::vector<hidlink::HidDeviceInfo>& chosen) {
         trace));
   }
   const JobOrder order = jobOrder();
-  if (Production::wanted(options_))
-    production_ =
-        std::make_unique<Production>(options_, order, console_, replay_.get(), capture_.get());
   std::vector<std::thread> threads;
   for (std::size_t i = 0; i < channels.size(); ++i) {
     if (!channels[i]) continue;

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <QString>
 #include <algorithm>
 
 namespace cli {
@@ -17,6 +18,12 @@ enum class ExitCode : int {
   fileError = 3,     // a file cannot be read, parsed, written, or does not fit the chip
   noProgrammer = 4,  // none found, cannot open, or several without --device
   deviceError = 5,   // no answer, a bad answer, a page not confirmed
+};
+
+// Why a run stops, and the exit code it ends with.
+struct RunProblem {
+  ExitCode code = ExitCode::fileError;
+  QString message;
 };
 
 [[nodiscard]] inline ExitCode worst(ExitCode a, ExitCode b) { return std::max(a, b); }

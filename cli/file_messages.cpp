@@ -15,8 +15,6 @@
 
 namespace cli {
 
-namespace {
-
 QString failureText(const files::FileFailure& failure, const QString& name) {
   switch (failure.step) {
     case files::FileStep::notARegularFile:
@@ -29,8 +27,6 @@ QString failureText(const files::FileFailure& failure, const QString& name) {
           .arg(name, files::systemText(failure.code != 0 ? failure.code : EIO));
   }
 }
-
-}  // namespace
 
 std::variant<QByteArray, QString> readInputFile(const QString& path) {
   if (path == QLatin1String("-")) {

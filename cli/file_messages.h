@@ -9,8 +9,13 @@
 #include <optional>
 #include <variant>
 
+#include "files/file_failure.h"
+
 // The command line's files on the shared file layer, with its own words for what went wrong.
 namespace cli {
+
+// What went wrong with the file called `name`, in the command line's words.
+[[nodiscard]] QString failureText(const files::FileFailure& failure, const QString& name);
 
 // The whole of a regular file, or standard input for "-"; else the reason, naming the file.
 // Anything that is not a regular file (a FIFO, a device, a directory) is refused unread.

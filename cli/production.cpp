@@ -55,20 +55,45 @@ std::optional<QString> Production::problem(const Options& options, std::size_t p
   return std::nullopt;
 }
 
+std::variant<std::unique_ptr<Production>, RunProblem> Production::start(const Options& options,
+                                                                        const JobOrder& order,
+                                                                        Console& console,
+                                                                        const ReplayRig* replay,
+                                                                        CaptureWriter* capture) {
+  std::unique_ptr<SerialCounter> counter;
+  if (options.serial && !replay) {
+    auto opened = SerialCounter::open(
+        {options.serialFile, *options.serial, options.serialStart, options.serialStep},
+        options.dryRun);
+    if (auto* problem = std::get_if<RunProblem>(&opened)) return std::move(*problem);
+    counter = std::get<std::unique_ptr<SerialCounter>>(std::move(opened));
+  }
+  std::unique_ptr<ChipLog> log;
+  if (!options.log.isEmpty() && !options.dryRun && !replay) {
+    auto opened = ChipLog::open(options.log);
+    if (auto* error = std::get_if<QString>(&opened))
+      return RunProblem{ExitCode::fileError, std::move(*error)};
+    log = std::get<std::unique_ptr<ChipLog>>(std::move(opened));
+  }
+  return std::unique_ptr<Production>(
+      new Production(options, order, console, replay, capture, std::move(counter), std::move(log)));
+}
+
 Production::Production(const Options& options, const JobOrder& order, Console& console,
-                       const ReplayRig* replay, CaptureWriter* capture)
+                       const ReplayRig* replay, CaptureWriter* capture,
+                       std::unique_ptr<SerialCounter> counter, std::unique_ptr<ChipLog> log)
     : options_(options),
       console_(console),
       replay_(replay),
       capture_(capture),
-      counter_(replay ? QString() : options.serialFile, options.serialStart, options.serialStep),
+      counter_(std::move(counter)),
+      log_(std::move(log)),
       prompt_(options.command == Command::program && !options.repeat && !options.dryRun) {
-  if (!options.log.isEmpty() && !replay) log_.emplace(options.log);
   const bool once = options.command != Command::program || options.dryRun;
   run_ = ProductionRun{.order = order,
                        .stamp = options.serial,
                        .serial = {},
-                       .log = log_ ? &*log_ : nullptr,
+                       .log = log_.get(),
                        .eraseFirst = options.eraseFirst,
                        .blankFirst = options.blankFirst,
                        .repeat = once ? std::optional<std::uint64_t>{1} : options.repeat,
@@ -93,13 +118,16 @@ JobResult Production::run(TracedChannel& channel, const hidlink::HidDeviceInfo& 
 }
 
 SerialSource Production::serialsFor(const hidlink::HidDeviceInfo& info) {
-  SerialSource source = [this](bool take) { return take ? counter_.reserve() : counter_.peek(); };
+  SerialSource source = [counter = counter_.get()](bool take) {
+    return take ? counter->reserve() : counter->peek();
+  };
   if (replay_)
     source = [numbers = replay_->serials(info.path),
-              next = std::size_t{0}](bool) mutable -> std::variant<std::uint64_t, QString> {
+              next = std::size_t{0}](bool) mutable -> SerialReservation {
       if (next == numbers.size())
-        return QCoreApplication::translate("pelnovo-cli",
-                                           "the capture records no more serial numbers");
+        return RunProblem{ExitCode::fileError,
+                          QCoreApplication::translate(
+                              "pelnovo-cli", "the capture records no more serial numbers")};
       return numbers[next++];
     };
   if (!capture_) return source;

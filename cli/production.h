@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <variant>
 
 #include "capture_writer.h"
 #include "console.h"
@@ -30,11 +31,14 @@ class Production {
   [[nodiscard]] static std::optional<QString> problem(const Options& options,
                                                       std::size_t programmers);
 
-  // A replay takes each programmer's serial numbers from the capture and leaves the state
-  // file and the log alone: it repeats a run, it makes no chips. A capture records the
-  // numbers stamped.
-  Production(const Options& options, const JobOrder& order, Console& console,
-             const ReplayRig* replay, CaptureWriter* capture);
+  // Opens what the run keeps writing to, the log and the serial numbers' state, and checks
+  // the first number, before any programmer is touched: a bad name or state stops the run
+  // there. A dry run writes no log record, so it leaves the log alone. A replay takes each
+  // programmer's serial numbers from the capture and leaves the state file and the log alone:
+  // it repeats a run, it makes no chips. A capture records the numbers stamped.
+  [[nodiscard]] static std::variant<std::unique_ptr<Production>, RunProblem> start(
+      const Options& options, const JobOrder& order, Console& console, const ReplayRig* replay,
+      CaptureWriter* capture);
 
   // The loop on one programmer, on its thread; the result of its last chip, with the worst
   // exit code of all and the chips counted.
@@ -45,6 +49,10 @@ class Production {
   [[nodiscard]] QString summary() const;
 
  private:
+  Production(const Options& options, const JobOrder& order, Console& console,
+             const ReplayRig* replay, CaptureWriter* capture,
+             std::unique_ptr<SerialCounter> counter, std::unique_ptr<ChipLog> log);
+
   [[nodiscard]] bool nextChip();
   void tell(const QString& name, const ChipOutcome& chip);
   [[nodiscard]] QString serialWords(std::uint64_t serial) const;
@@ -54,8 +62,8 @@ class Production {
   Console& console_;
   const ReplayRig* replay_;
   CaptureWriter* capture_;
-  SerialCounter counter_;
-  std::optional<ChipLog> log_;
+  std::unique_ptr<SerialCounter> counter_;  // with a stamp, unless replayed
+  std::unique_ptr<ChipLog> log_;
   ProductionRun run_;
   bool prompt_;
   std::mutex mutex_;

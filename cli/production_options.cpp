@@ -21,11 +21,19 @@ std::optional<QString> readCount(const QCommandLineParser& parser, const QString
 
 namespace {
 
+// An unset shell variable gives an empty name; no file is ever meant by it.
+QString emptyName(const char* option) {
+  return QCoreApplication::translate("pelnovo-cli", "%1: the FILE name is empty.")
+      .arg(QLatin1String(option));
+}
+
 std::optional<QString> readSerial(const QCommandLineParser& parser, Options& options) {
   for (const auto& [name, value] : {std::pair{QStringLiteral("serial-start"), &options.serialStart},
                                     std::pair{QStringLiteral("serial-step"), &options.serialStep}})
     if (const auto error = readCount(parser, name, *value)) return error;
   options.serialFile = parser.value("serial-file");
+  if (parser.isSet("serial-file") && options.serialFile.isEmpty())
+    return emptyName("--serial-file");
   const bool serialOnly =
       parser.isSet("serial-start") || parser.isSet("serial-step") || parser.isSet("serial-file");
   if (!parser.isSet("serial")) {
@@ -46,7 +54,8 @@ std::optional<QString> readSerial(const QCommandLineParser& parser, Options& opt
     return QCoreApplication::translate("pelnovo-cli",
                                        "--serial %1 reaches past the end of the chip.")
         .arg(parser.value("serial"));
-  if (!encodeSerial(options.serialStart, *options.serial))
+  // With a state file its number may win; the number actually used is checked before the run.
+  if (options.serialFile.isEmpty() && !encodeSerial(options.serialStart, *options.serial))
     return QCoreApplication::translate("pelnovo-cli", "serial number %1 does not fit %2")
         .arg(options.serialStart)
         .arg(parser.value("serial"));
@@ -55,6 +64,7 @@ std::optional<QString> readSerial(const QCommandLineParser& parser, Options& opt
 
 std::optional<QString> readLoop(const QCommandLineParser& parser, Options& options) {
   options.log = parser.value("log");
+  if (parser.isSet("log") && options.log.isEmpty()) return emptyName("--log");
   options.eraseFirst = parser.isSet("erase");
   options.blankFirst = parser.isSet("blank-check");
   const bool program = options.command == Command::program;

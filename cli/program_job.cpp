@@ -57,21 +57,15 @@ ProductionTally runProduction(TracedChannel& channel, const hidlink::HidDeviceIn
     if (run.stamp) {
       // Taken before the chip is touched: a run that dies from here on skips the number.
       auto reserved = run.serial(!run.order.dryRun);
-      if (const auto* error = std::get_if<QString>(&reserved)) {
-        tally.code = worst(tally.code, ExitCode::fileError);
-        tally.error = *error;
+      if (const auto* problem = std::get_if<RunProblem>(&reserved)) {
+        tally.code = worst(tally.code, problem->code);
+        tally.error = problem->message;
         break;
       }
       chip.serial = std::get<std::uint64_t>(reserved);
-      const auto bytes = encodeSerial(*chip.serial, *run.stamp);
-      if (!bytes) {
-        tally.code = worst(tally.code, ExitCode::usage);
-        tally.error =
-            QCoreApplication::translate("pelnovo-cli", "serial number %1 does not fit; stopped")
-                .arg(*chip.serial);
-        break;
-      }
-      image = stamped(*run.order.file, *run.stamp, *bytes);
+      // The counter hands out only numbers that fit.
+      const auto bytes = encodeSerial(*chip.serial, *run.stamp).value();
+      image = stamped(*run.order.file, *run.stamp, bytes);
     }
     const std::size_t exchangesBefore = channel.exchanges();
     const auto chipStart = std::chrono::steady_clock::now();

@@ -23,7 +23,7 @@ namespace cli {
 
 // With a stamp: the number for the next chip, or why there is none. `take` false only looks
 // (a dry run), leaving the number for a later run.
-using SerialSource = std::function<std::variant<std::uint64_t, QString>(bool take)>;
+using SerialSource = std::function<SerialReservation(bool take)>;
 
 struct ProductionRun {
   JobOrder order;  // a write; its file is the image before the stamp

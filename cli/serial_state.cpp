@@ -4,101 +4,116 @@
 
 #include "serial_state.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <cerrno>
-#include <cstring>
 #include <limits>
 
-#include "files/native_name.h"
-#include "serial_numbers.h"
+#include "file_messages.h"
+#include "files/file_reading.h"
+#include "files/file_saving.h"
 
 namespace cli {
 
 namespace {
 
-// The number fills a fixed width, so rewriting it in place never leaves old digits behind and
-// no reader ever sees a shorter file.
+// Twenty digits hold any 64-bit number; a longer file is no state this program wrote.
 constexpr int stateDigits = 20;
+constexpr qsizetype stateBytesAtMost = 63;
 
-class LockedFile {
- public:
-  explicit LockedFile(const QString& path)
-      : fd_(::open(files::nativeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
-    if (fd_ >= 0 && ::flock(fd_, LOCK_EX) != 0) {
-      ::close(fd_);
-      fd_ = -1;
-    }
-  }
-  ~LockedFile() {
-    if (fd_ >= 0) ::close(fd_);  // closing drops the lock
-  }
-  LockedFile(const LockedFile&) = delete;
-  LockedFile& operator=(const LockedFile&) = delete;
-
-  [[nodiscard]] int fd() const { return fd_; }
-
- private:
-  int fd_;
-};
-
-QString systemError(const QString& path) {
-  return QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+RunProblem fileProblem(const files::FileFailure& failure, const QString& path) {
+  return {ExitCode::fileError, failureText(failure, path)};
 }
 
 }  // namespace
 
-SerialCounter::SerialCounter(QString stateFile, std::uint64_t start, std::uint64_t step)
-    : stateFile_(std::move(stateFile)), next_(start), step_(step) {}
+QString stateLockFile(const QString& stateFile) { return stateFile + QStringLiteral(".lock"); }
 
-std::variant<std::uint64_t, QString> SerialCounter::reserve() {
-  const std::lock_guard lock(mutex_);
-  if (!stateFile_.isEmpty()) return fromFile(true);
-  return advance(next_);
+SerialCounter::SerialCounter(Settings settings)
+    : settings_(std::move(settings)), next_(settings_.start) {}
+
+std::variant<std::unique_ptr<SerialCounter>, RunProblem> SerialCounter::open(Settings settings,
+                                                                             bool dryRun) {
+  std::unique_ptr<SerialCounter> counter(new SerialCounter(std::move(settings)));
+  const SerialReservation first = counter->current();
+  if (const auto* problem = std::get_if<RunProblem>(&first)) return *problem;
+  const QString& state = counter->settings_.stateFile;
+  if (state.isEmpty() || dryRun) return counter;
+  auto opened = files::SharedFile::open(stateLockFile(state), 0600);
+  if (const auto* failure = std::get_if<files::FileFailure>(&opened))
+    return fileProblem(*failure, stateLockFile(state));
+  counter->lock_.emplace(std::get<files::SharedFile>(std::move(opened)));
+  return counter;
 }
 
-std::variant<std::uint64_t, QString> SerialCounter::peek() {
-  const std::lock_guard lock(mutex_);
-  if (!stateFile_.isEmpty() && QFileInfo::exists(stateFile_)) return fromFile(false);
-  return next_;
-}
-
-std::variant<std::uint64_t, QString> SerialCounter::advance(std::uint64_t number) {
-  if (number > std::numeric_limits<std::uint64_t>::max() - step_)
-    return QCoreApplication::translate("pelnovo-cli", "serial numbers run out after %1")
-        .arg(number);
-  next_ = number + step_;
+SerialReservation SerialCounter::reserve() {
+  const std::lock_guard turn(mutex_);
+  if (settings_.stateFile.isEmpty()) {
+    const SerialReservation number = usable(next_);
+    if (std::holds_alternative<std::uint64_t>(number)) next_ += settings_.step;
+    return number;
+  }
+  auto held = lock_->lock();
+  if (const auto* failure = std::get_if<files::FileFailure>(&held))
+    return fileProblem(*failure, stateLockFile(settings_.stateFile));
+  const SerialReservation number = current();
+  if (const auto* taken = std::get_if<std::uint64_t>(&number))
+    if (auto problem = store(*taken + settings_.step)) return *std::move(problem);
   return number;
 }
 
-std::variant<std::uint64_t, QString> SerialCounter::fromFile(bool take) {
-  const LockedFile file(stateFile_);
-  if (file.fd() < 0) return systemError(stateFile_);
-  char text[64] = {};
-  const ssize_t got = ::pread(file.fd(), text, sizeof text - 1, 0);
-  if (got < 0) return systemError(stateFile_);
-  std::uint64_t number = next_;
-  if (got > 0) {
-    const auto stored = parseNumber(QString::fromLatin1(text, got).trimmed());
-    if (!stored)
-      return QCoreApplication::translate("pelnovo-cli", "%1: no serial number in it")
-          .arg(stateFile_);
-    number = *stored;
+// The file is only ever replaced whole, so a look needs no lock.
+SerialReservation SerialCounter::peek() {
+  const std::lock_guard turn(mutex_);
+  return current();
+}
+
+SerialReservation SerialCounter::current() const {
+  if (settings_.stateFile.isEmpty()) return usable(next_);
+  const SerialReservation number = stored();
+  if (const auto* found = std::get_if<std::uint64_t>(&number)) return usable(*found);
+  return number;
+}
+
+// A missing file is a first run; an existing one that holds no number is never taken for
+// one, or the numbers would start again.
+SerialReservation SerialCounter::stored() const {
+  const QString& path = settings_.stateFile;
+  const auto noNumber = [&] {
+    return RunProblem{
+        ExitCode::fileError,
+        QCoreApplication::translate("pelnovo-cli", "%1: no serial number in it").arg(path)};
+  };
+  auto content = files::readWholeFile(path, stateBytesAtMost);
+  if (const auto* failure = std::get_if<files::FileFailure>(&content)) {
+    if (failure->step == files::FileStep::open && failure->code == ENOENT) return settings_.start;
+    if (failure->step == files::FileStep::tooLarge) return noNumber();
+    return fileProblem(*failure, path);
   }
-  if (!take) return number;
-  auto reserved = advance(number);
-  if (std::holds_alternative<QString>(reserved)) return reserved;
-  const QByteArray following =
-      QByteArray::number(static_cast<qulonglong>(next_)).rightJustified(stateDigits, '0') + '\n';
-  if (::pwrite(file.fd(), following.constData(), static_cast<std::size_t>(following.size()), 0) !=
-          following.size() ||
-      ::fsync(file.fd()) != 0)
-    return systemError(stateFile_);
-  return reserved;
+  const auto number = parseNumber(QString::fromLatin1(std::get<QByteArray>(content)).trimmed());
+  if (!number) return noNumber();
+  return *number;
+}
+
+SerialReservation SerialCounter::usable(std::uint64_t number) const {
+  if (!encodeSerial(number, settings_.stamp))
+    return RunProblem{ExitCode::usage, QCoreApplication::translate(
+                                           "pelnovo-cli", "serial number %1 does not fit; stopped")
+                                           .arg(number)};
+  if (number > std::numeric_limits<std::uint64_t>::max() - settings_.step)
+    return RunProblem{
+        ExitCode::usage,
+        QCoreApplication::translate("pelnovo-cli",
+                                    "serial numbers run out at %1: the next one would pass 64 bits")
+            .arg(number)};
+  return number;
+}
+
+std::optional<RunProblem> SerialCounter::store(std::uint64_t next) const {
+  const QByteArray text =
+      QByteArray::number(static_cast<qulonglong>(next)).rightJustified(stateDigits, '0') + '\n';
+  if (const auto failure = files::replaceFile(settings_.stateFile, text))
+    return fileProblem(*failure, settings_.stateFile);
+  return std::nullopt;
 }
 
 }  // namespace cli

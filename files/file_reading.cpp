@@ -54,7 +54,7 @@ std::variant<QByteArray, FileFailure> readContent(QIODevice& device, qint64 clai
 }
 
 std::variant<QByteArray, FileFailure> readWholeFile(const QString& path, qsizetype largest) {
-  const system::OpenedForReading opened = system::openForReading(path);
+  const system::OpenedFile opened = system::openForReading(path);
   if (opened.descriptor < 0) {
     // Some kinds refuse to be opened at all (a socket); their kind is the better reason.
     if (const auto kind = system::kindOf(path); kind && *kind != NodeKind::regular)

@@ -77,13 +77,19 @@ std::optional<FileFailure> writeInPlace(const QString& target, const QByteArray&
   return failed(FileStep::write, target, written);
 }
 
-}  // namespace
-
-std::optional<FileFailure> saveFile(const QString& path, const QByteArray& bytes, Backup backup) {
+// A write-protected file, or anything that is no regular file, is left as it is.
+std::optional<FileFailure> refusal(const QString& path) {
   if (const auto kind = system::kindOf(path); kind && *kind != NodeKind::regular)
     return FileFailure{FileStep::notARegularFile, 0, *kind, path};
   if (const int code = system::writeProtection(path); code != 0)
     return failed(FileStep::writeProtected, path, code);
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<FileFailure> saveFile(const QString& path, const QByteArray& bytes, Backup backup) {
+  if (auto refused = refusal(path)) return refused;
   const QString target = system::linkTarget(path);
   BackupNames names;
   if (backup == Backup::keepEarlier && system::kindOf(path))
@@ -92,6 +98,16 @@ std::optional<FileFailure> saveFile(const QString& path, const QByteArray& bytes
   if (file.descriptor >= 0) return writeBeside(file, target, bytes, names);
   if (system::folderRefusesNewEntries(target)) return writeInPlace(target, bytes, names);
   return failed(FileStep::create, path, file.error);
+}
+
+std::optional<FileFailure> replaceFile(const QString& path, const QByteArray& bytes) {
+  if (auto refused = refusal(path)) return refused;
+  const system::NewFile file = system::createBeside(path);
+  if (file.descriptor < 0) return failed(FileStep::create, path, file.error);
+  if (auto failure = writeBeside(file, path, bytes, {})) return failure;
+  if (const int code = system::syncFolderOf(path); code != 0)
+    return failed(FileStep::write, path, code);
+  return std::nullopt;
 }
 
 }  // namespace files

@@ -27,4 +27,10 @@ enum class Backup {
 [[nodiscard]] std::optional<FileFailure> saveFile(const QString& path, const QByteArray& bytes,
                                                   Backup backup);
 
+// Replaces the file as saveFile does without a backup, but never in place: a folder that takes
+// no new file fails. The folder is synced after the rename, so that once this returns the new
+// content outlives a crash or a power cut, and a reader sees either the old file or the new
+// one whole. The name itself is replaced, a link included.
+[[nodiscard]] std::optional<FileFailure> replaceFile(const QString& path, const QByteArray& bytes);
+
 }  // namespace files

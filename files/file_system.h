@@ -14,7 +14,7 @@
 // own (file_system_posix.cpp). Errors come back as the system's error numbers.
 namespace files::system {
 
-struct OpenedForReading {
+struct OpenedFile {
   int descriptor = -1;
   int error = 0;
   NodeKind kind = NodeKind::regular;
@@ -23,8 +23,21 @@ struct OpenedForReading {
 
 // Opens without waiting (a named pipe would wait for a writer) and tells what the open
 // descriptor is, so that nothing can be swapped in between the look and the read.
-[[nodiscard]] OpenedForReading openForReading(const QString& path);
+[[nodiscard]] OpenedFile openForReading(const QString& path);
+// Opens for appending, created with `permissions` (less the umask) when missing; like
+// openForReading it never waits and tells what the open descriptor is.
+[[nodiscard]] OpenedFile openForAppending(const QString& path, int permissions);
 void closeDescriptor(int descriptor);
+
+// An exclusive lock on the open file against every other open of it, waited for; 0 or the
+// system's error number. Closing the descriptor, or unlock(), lets it go.
+[[nodiscard]] int lockExclusive(int descriptor);
+void unlock(int descriptor);
+// The open file's size now; -1 with errno set when it cannot be told.
+[[nodiscard]] qint64 currentSize(int descriptor);
+// The bytes at the file's end in one write (no other writer can come between them), not
+// synced; 0 or the system's error number.
+[[nodiscard]] int appendOnce(int descriptor, const QByteArray& bytes);
 
 // What the name leads to, links followed; nothing when there is no such entry.
 [[nodiscard]] std::optional<NodeKind> kindOf(const QString& path);
@@ -64,6 +77,8 @@ struct OpenedForWriting {
 // Every byte onto the disk; 0 or the system's error number.
 [[nodiscard]] int writeAll(int descriptor, const QByteArray& bytes);
 [[nodiscard]] int renameEntry(const QString& from, const QString& to);
+// The folder that holds `path` onto the disk, so that a rename in it outlives a power cut.
+[[nodiscard]] int syncFolderOf(const QString& path);
 void removeEntry(const QString& path);
 
 }  // namespace files::system

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,31 +38,66 @@ QByteArray folderOf(const QString& path) {
 
 int errorOf(int result) { return result < 0 ? errno : 0; }
 
-}  // namespace
-
-OpenedForReading openForReading(const QString& path) {
-  OpenedForReading opened;
-  opened.descriptor =
-      ::open(nativeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (opened.descriptor < 0) {
+// What the open descriptor is, looked at through the descriptor itself.
+OpenedFile examined(int descriptor) {
+  OpenedFile opened;
+  opened.descriptor = descriptor;
+  if (descriptor < 0) {
     opened.error = errno;
     return opened;
   }
   struct stat status {};
-  if (::fstat(opened.descriptor, &status) != 0) {
+  if (::fstat(descriptor, &status) != 0) {
     opened.error = errno;
-    closeDescriptor(opened.descriptor);
+    ::close(descriptor);
     opened.descriptor = -1;
     return opened;
   }
   opened.kind = kindOfMode(status.st_mode);
   opened.size = status.st_size;
-  // A regular file reads as it would have blocking; only /proc-like files that wait for
-  // content (kmsg) answer at once that there is none.
   return opened;
 }
 
+}  // namespace
+
+// A regular file reads as it would have blocking; only /proc-like files that wait for content
+// (kmsg) answer at once that there is none.
+OpenedFile openForReading(const QString& path) {
+  return examined(
+      ::open(nativeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+}
+
+// A named pipe without a reader fails to open at once; with one it opens and is refused for
+// its kind. A regular file appends the same without blocking.
+OpenedFile openForAppending(const QString& path, int permissions) {
+  return examined(::open(nativeName(path).constData(),
+                         O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                         static_cast<mode_t>(permissions)));
+}
+
 void closeDescriptor(int descriptor) { ::close(descriptor); }
+
+int lockExclusive(int descriptor) {
+  int result = 0;
+  do result = ::flock(descriptor, LOCK_EX);
+  while (result != 0 && errno == EINTR);
+  return errorOf(result);
+}
+
+void unlock(int descriptor) { (void)::flock(descriptor, LOCK_UN); }
+
+qint64 currentSize(int descriptor) {
+  struct stat status {};
+  return ::fstat(descriptor, &status) == 0 ? status.st_size : -1;
+}
+
+int appendOnce(int descriptor, const QByteArray& bytes) {
+  ssize_t wrote = 0;
+  do wrote = ::write(descriptor, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  while (wrote < 0 && errno == EINTR);
+  if (wrote < 0) return errno;
+  return wrote == bytes.size() ? 0 : ENOSPC;
+}
 
 std::optional<NodeKind> kindOf(const QString& path) {
   struct stat status {};
@@ -171,6 +207,14 @@ int writeAll(int descriptor, const QByteArray& bytes) {
 
 int renameEntry(const QString& from, const QString& to) {
   return errorOf(::rename(nativeName(from).constData(), nativeName(to).constData()));
+}
+
+int syncFolderOf(const QString& path) {
+  const int folder = ::open(folderOf(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) return errno;
+  const int synced = errorOf(::fsync(folder));
+  ::close(folder);
+  return synced;
 }
 
 void removeEntry(const QString& path) { ::unlink(nativeName(path).constData()); }

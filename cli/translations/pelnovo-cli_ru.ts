@@ -740,10 +740,6 @@ Exit codes: 0 success; 1 chip differs, not blank or checksums differ; 2 usage er
         <translation>--serial %1: для %2 WIDTH от 1 до %3</translation>
     </message>
     <message>
-        <source>serial numbers run out after %1</source>
-        <translation>серийные номера кончились после %1</translation>
-    </message>
-    <message>
         <source>%1: no serial number in it</source>
         <translation>%1: в нём нет серийного номера</translation>
     </message>
@@ -934,6 +930,10 @@ Exit codes: 0 success; 1 chip differs, not blank or checksums differ; 2 usage er
             <numerusform>(и ещё %n)</numerusform>
             <numerusform>(и ещё %n)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>serial numbers run out at %1: the next one would pass 64 bits</source>
+        <translation>серийные номера кончились на %1: следующий не помещается в 64 бита</translation>
     </message>
 </context>
 </TS>

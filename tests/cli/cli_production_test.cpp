@@ -313,6 +313,23 @@ TEST_F(Production, DryRunSendsNoWriteAndTakesNoNumber) {
   EXPECT_EQ(state(), "7");
 }
 
+// A dry run takes no number and writes no chip, so it writes no record either: a production
+// tool reading the log would count a chip that was never made.
+TEST_F(Production, DryRunWritesNoLogRecord) {
+  writeFile("state", "7\n");
+  const QStringList arguments =
+      QStringList{"-c", "24C02", "--programmer", "sim:chip.bin"} + stampEach;
+  const Run dry =
+      run(arguments + QStringList{"--log", "log.jsonl", "--dry-run", "write", "image.bin"});
+  EXPECT_EQ(dry.exitCode, 0) << dry.err.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(path("log.jsonl"))) << "no log made by a dry run";
+  const Run real = run(arguments + QStringList{"--log", "log.jsonl", "write", "image.bin"});
+  EXPECT_EQ(real.exitCode, 0) << real.err.toStdString();
+  const std::vector<Record> log = records("log.jsonl");
+  ASSERT_EQ(log.size(), 1U);
+  EXPECT_EQ(log[0]["serial"], "7");
+}
+
 // read and checksum tell the content's CRC-32 and SHA-256, in words and in JSON.
 TEST_F(Production, ReadAndChecksumTellTheDigests) {
   writeFile("chip.bin", image);

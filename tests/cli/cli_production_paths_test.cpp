@@ -1,0 +1,76 @@
+// SPDX-FileCopyrightText: 2026 The Pelnovo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <sys/stat.h>
+
+#include <QRegularExpression>
+
+#include "cli_process.h"
+
+// The log and the serial numbers' state are opened before the first exchange: a name that
+// cannot take them stops the run before any chip is written or any number taken, and nothing
+// waits on a named pipe.
+namespace {
+
+struct PathRow {
+  const char* name;
+  QStringList options;
+  int exitCode;
+  const char* message;
+};
+
+void PrintTo(const PathRow& row, std::ostream* out) { *out << row.name; }
+
+class BadPaths : public CliProcess, public testing::WithParamInterface<PathRow> {
+ public:
+  void SetUp() override {
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("locked.lock"));
+    ASSERT_EQ(::mkfifo(path("fifo").toLocal8Bit().constData(), 0600), 0);
+  }
+};
+
+TEST_P(BadPaths, StopTheRunBeforeTheFirstExchange) {
+  const PathRow& row = GetParam();
+  const QByteArray chip = randomImage(256, 3);
+  writeFile("chip.bin", chip);
+  writeFile("image.bin", randomImage(256, 4));
+  const Run result = run(QStringList{"-c", "24C02", "--programmer", "sim:chip.bin", "--trace",
+                                     "--serial", "0x10:4:dec"} +
+                         row.options + QStringList{"write", "image.bin"});
+  EXPECT_EQ(result.exitCode, row.exitCode) << result.err.toStdString();
+  EXPECT_TRUE(result.err.contains(row.message)) << result.err.toStdString();
+  EXPECT_FALSE(result.err.contains(QRegularExpression(QStringLiteral("#\\d+ > "))))
+      << "nothing sent: " << result.err.toStdString();
+  EXPECT_EQ(readFile("chip.bin"), chip);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadPaths,
+    testing::Values(
+        PathRow{"LogEmptyName", {"--log", ""}, 2, "--log: the FILE name is empty"},
+        PathRow{"LogFolder", {"--log", "folder"}, 3, "folder: not a regular file"},
+        PathRow{"LogFullDevice", {"--log", "/dev/full"}, 3, "/dev/full: not a regular file"},
+        PathRow{"LogInAMissingFolder",
+                {"--log", "gone/log.csv"},
+                3,
+                "gone/log.csv: No such file or directory"},
+        PathRow{"LogNamedPipe", {"--log", "fifo"}, 3, "fifo: not a regular file"},
+        PathRow{
+            "StateEmptyName", {"--serial-file", ""}, 2, "--serial-file: the FILE name is empty"},
+        PathRow{"StateFolder", {"--serial-file", "folder"}, 3, "folder: not a regular file"},
+        PathRow{
+            "StateFullDevice", {"--serial-file", "/dev/full"}, 3, "/dev/full: not a regular file"},
+        PathRow{"StateInAMissingFolder",
+                {"--serial-file", "gone/state"},
+                3,
+                "gone/state.lock: No such file or directory"},
+        PathRow{"StateNamedPipe", {"--serial-file", "fifo"}, 3, "fifo: not a regular file"},
+        PathRow{"StateLockIsAFolder",
+                {"--serial-file", "locked"},
+                3,
+                "locked.lock: not a regular file"}),
+    [](const testing::TestParamInfo<PathRow>& info) { return info.param.name; });
+
+}  // namespace
