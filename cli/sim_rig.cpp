@@ -5,6 +5,7 @@
 #include "sim_rig.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <utility>
@@ -28,12 +29,29 @@ bool missing(const QString& path) {
   return !info.exists() && !info.isSymLink();
 }
 
-// The chip's contents from its file; a missing file gives a blank chip, its file made only
-// once the chip is used, so that a refused run leaves no file behind.
+// A blank chip's file, made only where no file is, so that a run can lock it before use.
+// False when another run made it first (it is then loaded and locked as any other).
+std::variant<bool, QString> placeBlankChip(const QString& path, const chip::ChipType& type) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+    if (!missing(path)) return false;
+    return QCoreApplication::translate("pelnovo-cli", "cannot make the chip file %1: %2")
+        .arg(path, file.errorString());
+  }
+  const QByteArray blank(type.capacity, static_cast<char>(chip::clearedByte));
+  if (file.write(blank) != blank.size() || !file.flush()) {
+    const QString error = file.errorString();
+    file.remove();
+    return QCoreApplication::translate("pelnovo-cli", "cannot make the chip file %1: %2")
+        .arg(path, error);
+  }
+  return true;
+}
+
+// The chip's contents from its file.
 std::variant<std::vector<std::uint8_t>, QString> loadChip(const QString& path,
                                                           const chip::ChipType& type) {
   const auto size = static_cast<std::size_t>(type.capacity);
-  if (missing(path)) return std::vector<std::uint8_t>(size, chip::clearedByte);
   auto read = readInputFile(path);
   if (const auto* error = std::get_if<QString>(&read)) return *error;
   const QByteArray& bytes = std::get<QByteArray>(read);
@@ -62,9 +80,14 @@ std::optional<SimRig::Failure> SimRig::add(const SimSetup& setup, const chip::Ch
   Entry entry{setup, programmer, {}, hidlink::ProgrammerLock::unshared()};
   if (type != nullptr) {
     // The lock is on the file itself, so a link or another spelling of its name is the same
-    // lock. A missing file is a blank chip whose file is only made by a run that used it, so
-    // there is nothing to lock yet.
-    entry.unsaved = missing(setup.path);
+    // lock. A missing file is a blank chip: its file is made now, to be locked like any
+    // other, and taken away again unless the run used the chip.
+    if (missing(setup.path)) {
+      auto placed = placeBlankChip(setup.path, *type);
+      if (const auto* error = std::get_if<QString>(&placed))
+        return Failure{ExitCode::fileError, *error};
+      entry.placed = std::get<bool>(placed);
+    }
     if (QFileInfo(setup.path).isFile())
       if (auto failure = lockChipFile(entry, setup.path)) return failure;
     auto loaded = loadChip(setup.path, *type);
@@ -95,13 +118,19 @@ std::optional<SimRig::Failure> SimRig::lockChipFile(Entry& entry, const QString&
   return std::nullopt;
 }
 
+// A chip file this run made and never used goes again: a refused run leaves nothing behind.
+// Still under the lock, so no other run has it open.
+SimRig::~SimRig() {
+  for (const Entry& entry : entries_)
+    if (entry.placed && entry.programmer->exchangeCount() == 0) QFile::remove(entry.setup.path);
+}
+
 QStringList SimRig::writeBack() {
   QStringList errors;
   for (Entry& entry : entries_) {
     if (entry.programmer->bus().chipCount() == 0) continue;
     const auto contents = std::as_const(entry.programmer->bus().chip(0)).contents();
-    const bool used = entry.programmer->exchangeCount() > 0;
-    if (!(entry.unsaved && used) && std::ranges::equal(contents, entry.original)) continue;
+    if (std::ranges::equal(contents, entry.original)) continue;
     if (const auto error = writeOutputFile(entry.setup.path, asBytes(contents)))
       errors.push_back(*error);
   }

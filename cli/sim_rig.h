@@ -19,8 +19,8 @@
 namespace cli {
 
 // The virtual programmers of --programmer sim:FILE, plugged into one virtual HID bus. Each
-// one's chip lives in its FILE: loaded at the start (blank when missing, the file then made
-// once the chip is used) and written back atomically when the chip changed.
+// one's chip lives in its FILE: loaded at the start (a missing one made blank, and taken away
+// again when the run never used the chip) and written back atomically when the chip changed.
 class SimRig {
  public:
   struct Failure {
@@ -33,6 +33,11 @@ class SimRig {
   [[nodiscard]] static std::variant<std::unique_ptr<SimRig>, Failure> create(
       const std::vector<SimSetup>& setups, const chip::ChipType* type, std::uint8_t pins);
 
+  SimRig() = default;
+  SimRig(const SimRig&) = delete;
+  SimRig& operator=(const SimRig&) = delete;
+  ~SimRig();
+
   [[nodiscard]] hidlink::HidBackend& backend() { return bus_; }
   // Writes every chip that changed back to its file; one message per failure.
   [[nodiscard]] QStringList writeBack();
@@ -43,7 +48,7 @@ class SimRig {
     std::shared_ptr<sim::VirtualProgrammer> programmer;
     std::vector<std::uint8_t> original;
     hidlink::ProgrammerLock lock;
-    bool unsaved = false;  // the file was missing: made blank once the chip is used
+    bool placed = false;  // the file was missing and this run made it blank
   };
 
   // Locks the chip file itself, so that a link or another spelling of its name is the same lock.

@@ -6,8 +6,10 @@
 
 #include <QFile>
 
+#include "chip/chip_catalogue.h"
 #include "cli_process.h"
 #include "link/programmer_lock.h"
+#include "sim_rig.h"
 
 // Two runs on one virtual programmer's chip file: the second is turned away while the first
 // holds it, and neither loses the other's pages.
@@ -65,6 +67,22 @@ TEST_F(CliBusy, TheChipFileIsFreeAgainOnceTheOtherRunEnds) {
   writeFile("image.bin", randomImage(256, 1));
   EXPECT_EQ(run({"-c", "24C02", "--programmer", "sim:chip.bin", "write", "image.bin"}).exitCode, 0);
   EXPECT_EQ(readFile("chip.bin"), randomImage(256, 1));
+}
+
+// A chip file that is not there yet is as much one run's as any other: the run makes it blank
+// and holds it, and takes it away again when it never used the chip.
+TEST_F(CliBusy, AMissingChipFileIsHeldByTheRunThatMadeItAndGoesWhenUnused) {
+  const std::vector<cli::SimSetup> setups{{"sim:new.bin", path("new.bin"), {}, false}};
+  const chip::ChipType& type = chip::chipCatalogue.front();
+  {
+    auto first = cli::SimRig::create(setups, &type, 0);
+    ASSERT_TRUE(std::holds_alternative<std::unique_ptr<cli::SimRig>>(first));
+    EXPECT_EQ(readFile("new.bin"), blank(256));
+    const auto second = cli::SimRig::create(setups, &type, 0);
+    ASSERT_TRUE(std::holds_alternative<cli::SimRig::Failure>(second));
+    EXPECT_EQ(std::get<cli::SimRig::Failure>(second).code, cli::ExitCode::deviceError);
+  }
+  EXPECT_FALSE(QFile::exists(path("new.bin")));
 }
 
 }  // namespace
