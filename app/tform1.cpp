@@ -26,6 +26,7 @@
 #include "link/hid_device_controller.h"
 #include "menu_mnemonics.h"
 #include "panel_status_bar.h"
+#include "spacer_accessible.h"
 #include "ui_texts.h"
 #include "user_dialogs.h"
 #include "view/hex_document.h"
@@ -178,6 +179,7 @@ void TForm1::buildMenu() {
   QAction* spacer = bar->addAction(QString(spacerBlanks, u' '));
   spacer->setObjectName(QStringLiteral("N17"));
   spacer->setEnabled(false);
+  hideSpacerFromScreenReaders(*spacer);
 
   QAction* exitItem = bar->addAction(ui::text(ui::exitText));
   exitItem->setObjectName(QStringLiteral("N11"));

@@ -129,6 +129,34 @@ TEST_F(WindowReach, TheScrollBarsAndTheStatusPanelsHaveNames) {
   EXPECT_EQ(accessibleName(form.statusPanels()->panel(2)), form.statusPanels()->panelText(2));
 }
 
+// Every item of the menu bar is read by a name, but for the spacer, which a screen reader
+// passes over as an unseen separator; its caption stays the run of blanks it is.
+TEST_F(WindowReach, TheMenuBarReadsEachItemByNameAndPassesOverTheSpacer) {
+  auto* bar = form.findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  QAccessibleInterface* barNode = QAccessible::queryAccessibleInterface(bar);
+  ASSERT_NE(barNode, nullptr);
+  QStringList unnamed;
+  int separators = 0;
+  for (int i = 0; i < barNode->childCount(); ++i) {
+    QAccessibleInterface* item = barNode->child(i);
+    ASSERT_NE(item, nullptr);
+    if (item->role() == QAccessible::Separator && item->state().invisible) {
+      ++separators;
+      EXPECT_EQ(item->text(QAccessible::Name), QString());
+      EXPECT_EQ(item->parent(), barNode);
+    } else if (item->text(QAccessible::Name).trimmed().isEmpty()) {
+      unnamed << QString::number(i);
+    }
+  }
+  EXPECT_EQ(unnamed, QStringList());
+  EXPECT_EQ(separators, 1);
+  auto* spacer = form.findChild<QAction*>(QStringLiteral("N17"));
+  ASSERT_NE(spacer, nullptr);
+  EXPECT_TRUE(spacer->text().trimmed().isEmpty());
+  EXPECT_FALSE(spacer->text().isEmpty());
+}
+
 struct MnemonicCase {
   const char* item;
   const char* letter;
