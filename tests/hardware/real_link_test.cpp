@@ -576,12 +576,11 @@ class OtherUser {
       outcome = lock.busy()                                                 ? 'b'
                 : lock.outcome() == hidlink::ProgrammerLock::Outcome::taken ? 't'
                                                                             : 'f';
-      (void)::write(tell, &outcome, 1);
-      (void)::read(hold, &outcome, 1);
-      ::_exit(0);
+      if (::write(tell, &outcome, 1) != 1) ::_exit(1);
+      // Any end of the wait, the parent's close or an error, lets the lock go.
+      ::_exit(::read(hold, &outcome, 1) < 0 ? 1 : 0);
     }
-    (void)::write(tell, &outcome, 1);
-    ::_exit(0);
+    ::_exit(::write(tell, &outcome, 1) == 1 ? 0 : 1);
   }
 };
 
