@@ -57,7 +57,7 @@ std::variant<std::unique_ptr<CaptureWriter>, QString> CaptureWriter::start(
       QCoreApplication::translate("pelnovo-cli", "%1: not a regular file").arg(path);
   // Looked at first so that a named pipe is never opened; the open descriptor decides.
   if (existsButNotRegular(path)) return notRegular;
-  const files::system::OpenedForWriting opened = files::system::openForWriting(path);
+  const files::system::OpenedFile opened = files::system::openForWriting(path);
   if (opened.descriptor < 0) return failed(opened.error);
   if (opened.kind != files::NodeKind::regular) {
     files::system::closeDescriptor(opened.descriptor);

@@ -65,12 +65,7 @@ struct NewFile {
 // Opens `path` for writing without waiting (a named pipe would wait for a reader), creating
 // it when absent, and tells what the open descriptor is. Only a regular file is emptied and
 // left blocking; anything else is left as it was, for the caller to refuse.
-struct OpenedForWriting {
-  int descriptor = -1;
-  int error = 0;
-  NodeKind kind = NodeKind::regular;
-};
-[[nodiscard]] OpenedForWriting openForWriting(const QString& path);
+[[nodiscard]] OpenedFile openForWriting(const QString& path);
 
 // Every byte to the file, left to the system to put on the disk; 0 or the system's error number.
 [[nodiscard]] int writeBytes(int descriptor, const QByteArray& bytes);

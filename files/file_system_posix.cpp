@@ -161,21 +161,11 @@ NewFile openInPlace(const QString& path) {
   return file;
 }
 
-OpenedForWriting openForWriting(const QString& path) {
-  OpenedForWriting opened;
-  opened.descriptor = ::open(nativeName(path).constData(),
-                             O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
-  if (opened.descriptor < 0) {
-    opened.error = errno;
-    return opened;
-  }
-  struct stat status {};
-  int error = errorOf(::fstat(opened.descriptor, &status));
-  if (error == 0) {
-    opened.kind = kindOfMode(status.st_mode);
-    if (opened.kind != NodeKind::regular) return opened;
-    error = errorOf(::ftruncate(opened.descriptor, 0));
-  }
+OpenedFile openForWriting(const QString& path) {
+  OpenedFile opened = examined(::open(
+      nativeName(path).constData(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
+  if (opened.descriptor < 0 || opened.kind != NodeKind::regular) return opened;
+  int error = errorOf(::ftruncate(opened.descriptor, 0));
   if (error == 0) {
     const int flags = ::fcntl(opened.descriptor, F_GETFL);
     error = errorOf(flags < 0 ? flags : ::fcntl(opened.descriptor, F_SETFL, flags & ~O_NONBLOCK));
@@ -185,6 +175,7 @@ OpenedForWriting openForWriting(const QString& path) {
     opened.descriptor = -1;
     opened.error = error;
   }
+  opened.size = 0;
   return opened;
 }
 
