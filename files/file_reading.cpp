@@ -10,6 +10,7 @@
 #include <new>
 
 #include "file_system.h"
+#include "regular_open.h"
 
 namespace files {
 
@@ -55,16 +56,7 @@ std::variant<QByteArray, FileFailure> readContent(QIODevice& device, qint64 clai
 
 std::variant<QByteArray, FileFailure> readWholeFile(const QString& path, qsizetype largest) {
   const system::OpenedFile opened = system::openForReading(path);
-  if (opened.descriptor < 0) {
-    // Some kinds refuse to be opened at all (a socket); their kind is the better reason.
-    if (const auto kind = system::kindOf(path); kind && *kind != NodeKind::regular)
-      return failed(FileStep::notARegularFile, path, 0, *kind);
-    return failed(FileStep::open, path, opened.error);
-  }
-  if (opened.kind != NodeKind::regular) {
-    system::closeDescriptor(opened.descriptor);
-    return failed(FileStep::notARegularFile, path, 0, opened.kind);
-  }
+  if (auto refused = refusedOpen(opened, path, FileStep::open)) return *std::move(refused);
   QFile file;
   if (!file.open(opened.descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
     system::closeDescriptor(opened.descriptor);

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "file_system.h"
+#include "regular_open.h"
 
 namespace files {
 
@@ -32,16 +33,7 @@ SharedFile::~SharedFile() {
 
 std::variant<SharedFile, FileFailure> SharedFile::open(const QString& path, int permissions) {
   const system::OpenedFile opened = system::openForAppending(path, permissions);
-  if (opened.descriptor < 0) {
-    // A named pipe without a reader, or a folder, refuses the open; its kind says more.
-    if (const auto kind = system::kindOf(path); kind && *kind != NodeKind::regular)
-      return failed(FileStep::notARegularFile, path, 0, *kind);
-    return failed(FileStep::create, path, opened.error);
-  }
-  if (opened.kind != NodeKind::regular) {
-    system::closeDescriptor(opened.descriptor);
-    return failed(FileStep::notARegularFile, path, 0, opened.kind);
-  }
+  if (auto refused = refusedOpen(opened, path, FileStep::create)) return *std::move(refused);
   return SharedFile(opened.descriptor, path);
 }
 
