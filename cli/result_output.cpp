@@ -7,10 +7,11 @@
 #include <QCoreApplication>
 #include <QJsonArray>
 
+#include "address_list.h"
 #include "chip/hex_text.h"
 #include "chip/report_protocol.h"
 #include "files/content_digest.h"
-#include "settled_reads.h"
+#include "formats/image_overlay.h"
 
 namespace cli {
 
@@ -31,12 +32,16 @@ QStringList differenceLines(const JobResult& result) {
   return lines;
 }
 
+}  // namespace
+
 QString blankLine(const chip::BlankCheckRecord& record) {
   if (record.status == chip::blankStatus)
     return QCoreApplication::translate("pelnovo-cli", "the chip is blank");
   return QCoreApplication::translate("pelnovo-cli", "not blank: 0x%1 at 0x%2")
       .arg(hex(record.value, 2), hex(record.address, 4));
 }
+
+namespace {
 
 QStringList checksumLines(const JobResult& result) {
   const QString chipSum = hex(result.chipChecksum.value_or(0), 6);
@@ -133,7 +138,7 @@ QStringList resultLines(const Options& options, const JobResult& result) {
 }
 
 QString untouchedNote(const formats::ImageData& file, std::size_t capacity) {
-  const Overlay image = overlay(file, capacity, chip::clearedByte);
+  const formats::Overlay image = formats::overlay(file, capacity, chip::clearedByte);
   const auto untouched = static_cast<int>(std::ranges::count(image.held, false));
   if (untouched == 0) return {};
   return QCoreApplication::translate(
