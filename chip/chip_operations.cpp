@@ -33,13 +33,12 @@ bool ChipOperations::readAll(std::uint8_t family) {
   if (!host_.DeviceActive()) return false;
   auto channel = host_.openProgrammer();
   if (!channel) return false;
-  host_.setProgressVisible(true);
-  host_.setProgressMaximum(static_cast<int>(capacity() / blockBytes));
+  host_.begin(Phase::read, capacity());
   const bool complete = readBlocks(*channel, family);
   if (complete) images_.chipImageKnown = true;
   channel.reset();  // closes the device
-  host_.setProgressVisible(false);
-  host_.setProgressPosition(0);
+  host_.end();
+  host_.rewind();
   return complete;
 }
 
@@ -50,12 +49,12 @@ bool ChipOperations::readBlocks(ReportChannel& channel, std::uint8_t family) {
                        [this](std::size_t address, std::span<const std::uint8_t> block) {
                          storeBlock(address, block);
                          host_.processEvents();
-                         host_.setProgressPosition(static_cast<int>(address / blockBytes));
+                         host_.advance(block.size());
                          return !host_.stopRequested();
                        });
   if (result.failure) host_.tell(result.failure->verdict);
   if (!result.complete()) return false;
-  host_.setProgressPosition(0);
+  host_.rewind();
   return true;
 }
 
@@ -80,12 +79,11 @@ void ChipOperations::writeBuffer(std::uint8_t family, bool erase, bool fast) {
   if (yes && host_.DeviceActive() && !host_.stopRequested()) {
     auto channel = host_.openProgrammer();
     if (!channel) return;
-    host_.setProgressVisible(true);
-    host_.setProgressMaximum(static_cast<int>(capacity() / pageBytes(family)));
+    host_.begin(Phase::write, capacity());
     if (sendPages(*channel, family, erase, fast)) host_.FillBuffer();
   }  // the device closes here
-  host_.setProgressPosition(0);
-  host_.setProgressVisible(false);
+  host_.rewind();
+  host_.end();
 }
 
 bool ChipOperations::sendPages(ReportChannel& channel, std::uint8_t family, bool erase, bool fast) {
@@ -95,13 +93,16 @@ bool ChipOperations::sendPages(ReportChannel& channel, std::uint8_t family, bool
   std::vector<std::size_t> pages = allIndices(pageCount(chip));
   if (onlyChanged) std::erase_if(pages, [this](std::size_t page) { return PageDirty(page) == 0; });
   const auto& image = erase ? erasedImage() : images_.EditImage;
+  std::size_t reached = 0;  // pages a fast write skips count as done: the bar tells the place
   const TransferResult result =
       writePages(channel, chip, image, pages, timeouts_.page,
-                 [this](std::size_t page, std::span<const std::uint8_t> data) {
+                 [this, &reached](std::size_t page, std::span<const std::uint8_t> data) {
                    // The chip now holds this page: a later fast write compares against it.
                    const auto address = static_cast<std::ptrdiff_t>(page * data.size());
                    std::ranges::copy(data, images_.ChipImage.begin() + address);
-                   host_.setProgressPosition(static_cast<int>(page));
+                   const std::size_t end = (page + 1) * data.size();
+                   host_.advance(end - reached);
+                   reached = end;
                    host_.processEvents();
                    return !host_.stopRequested();
                  });
