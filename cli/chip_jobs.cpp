@@ -188,8 +188,7 @@ JobResult checksumJob(TracedChannel& channel, const JobOrder& order, chip::Progr
     result.fileChecksum = fileChecksum(order);
     if (*result.fileChecksum != answer.checksum) {
       result.code = ExitCode::differs;
-      result.error = QCoreApplication::translate("pelnovo-cli", "%1: chip %2, file %3: differ")
-                         .arg(what, hex(answer.checksum, 6), hex(*result.fileChecksum, 6));
+      result.error = checksumComparison(answer.checksum, *result.fileChecksum);
     }
   }
   return result;

@@ -34,6 +34,15 @@ QStringList differenceLines(const JobResult& result) {
 
 }  // namespace
 
+QString checksumComparison(std::uint32_t chipSum, std::uint32_t fileSum) {
+  const QString what = QCoreApplication::translate("pelnovo-cli", phaseName(chip::Phase::checksum));
+  const QString sums = chipSum == fileSum
+                           ? QCoreApplication::translate("pelnovo-cli", "chip %1, file %2: equal")
+                           : QCoreApplication::translate("pelnovo-cli", "chip %1, file %2: differ");
+  return QCoreApplication::translate("pelnovo-cli", "%1: %2")
+      .arg(what, sums.arg(hex(chipSum, 6), hex(fileSum, 6)));
+}
+
 QString blankLine(const chip::BlankCheckRecord& record) {
   if (record.status == chip::blankStatus)
     return QCoreApplication::translate("pelnovo-cli", "the chip is blank");
@@ -44,15 +53,10 @@ QString blankLine(const chip::BlankCheckRecord& record) {
 namespace {
 
 QStringList checksumLines(const JobResult& result) {
-  const QString chipSum = hex(result.chipChecksum.value_or(0), 6);
+  const std::uint32_t chipSum = result.chipChecksum.value_or(0);
   if (!result.fileChecksum)
-    return {QCoreApplication::translate("pelnovo-cli", "checksum %1").arg(chipSum)};
-  const QString fileSum = hex(*result.fileChecksum, 6);
-  return {result.code == ExitCode::success
-              ? QCoreApplication::translate("pelnovo-cli", "checksum %1, file %2: equal")
-                    .arg(chipSum, fileSum)
-              : QCoreApplication::translate("pelnovo-cli", "checksum %1, file %2: differ")
-                    .arg(chipSum, fileSum)};
+    return {QCoreApplication::translate("pelnovo-cli", "checksum %1").arg(hex(chipSum, 6))};
+  return {checksumComparison(chipSum, *result.fileChecksum)};
 }
 
 QStringList dryRunLines(const JobResult& result, std::size_t pageBytes) {

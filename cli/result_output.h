@@ -30,6 +30,8 @@ struct ProgrammerOutcome {
 [[nodiscard]] QString outcomeWord(ExitCode code);
 // What a blank check found: blank, or the first byte that is not.
 [[nodiscard]] QString blankLine(const chip::BlankCheckRecord& record);
+// The programmer's checksum against the file's: "checksum: chip …, file …: equal" or "differ".
+[[nodiscard]] QString checksumComparison(std::uint32_t chipSum, std::uint32_t fileSum);
 // A read in passes: which addresses changed between reads; empty for any other job.
 [[nodiscard]] QString changedLine(const JobResult& result);
 
