@@ -8,22 +8,22 @@
 #include <cstdio>
 #include <memory>
 
-#include "capture_run.h"
+#include "capture/capture_run.h"
 #include "chip/report_protocol.h"
-#include "command_table.h"
-#include "console.h"
-#include "device_list.h"
-#include "doctor.h"
-#include "gang_run.h"
-#include "output_check.h"
-#include "production.h"
-#include "programmers.h"
-#include "read_result.h"
-#include "run_file.h"
-#include "run_json.h"
-#include "run_programmers.h"
-#include "run_report.h"
-#include "terminal.h"
+#include "doctor/doctor.h"
+#include "image/read_result.h"
+#include "image/run_file.h"
+#include "options/command_table.h"
+#include "output/console.h"
+#include "output/output_check.h"
+#include "output/run_json.h"
+#include "output/run_report.h"
+#include "output/terminal.h"
+#include "production/production.h"
+#include "programmers/device_list.h"
+#include "programmers/gang_run.h"
+#include "programmers/programmers.h"
+#include "programmers/run_programmers.h"
 
 namespace cli {
 

@@ -9,12 +9,12 @@
 #include <algorithm>
 #include <utility>
 
-#include "chip_names.h"
-#include "command_table.h"
-#include "help_text.h"
-#include "production_options.h"
-#include "range_options.h"
-#include "trace_option.h"
+#include "options/chip_names.h"
+#include "options/command_table.h"
+#include "options/help_text.h"
+#include "options/production_options.h"
+#include "options/range_options.h"
+#include "options/trace_option.h"
 
 namespace cli {
 

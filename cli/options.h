@@ -11,8 +11,8 @@
 #include "chip/chip_catalogue.h"
 #include "exit_codes.h"
 #include "formats/image_formats.h"
-#include "serial_numbers.h"
-#include "sim_setup.h"
+#include "production/serial_numbers.h"
+#include "virtual/sim_setup.h"
 
 namespace cli {
 

@@ -9,8 +9,8 @@
 
 #include <QStringList>
 
-#include "command_table.h"
 #include "options.h"
+#include "options/command_table.h"
 
 namespace {
 

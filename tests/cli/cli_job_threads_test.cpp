@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "chip_jobs.h"
-#include "chip_names.h"
 #include "link/hid_report_channel.h"
+#include "options/chip_names.h"
 #include "sim/virtual_hid_bus.h"
 #include "sim/virtual_programmer.h"
 

@@ -6,9 +6,9 @@
 
 #include <QString>
 
-#include "chip_names.h"
 #include "options.h"
-#include "sim_setup.h"
+#include "options/chip_names.h"
+#include "virtual/sim_setup.h"
 
 // The command line's words: chip names, the pins a chip type refuses, the sim's options.
 namespace {
