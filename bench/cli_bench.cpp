@@ -10,7 +10,7 @@
 #include <random>
 #include <vector>
 
-#include "chip_jobs.h"
+#include "jobs/chip_jobs.h"
 #include "link/hid_report_channel.h"
 #include "sim/virtual_hid_bus.h"
 

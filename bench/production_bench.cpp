@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "link/hid_report_channel.h"
-#include "program_job.h"
+#include "production/program_job.h"
 #include "sim/virtual_hid_bus.h"
 
 // Production on 24С02s: a fresh blank chip each time, stamped with a serial number, written,

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <variant>
 
-#include "cli/capture_format.h"
+#include "cli/capture/capture_format.h"
 #include "support/fuzz_check.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "cli/capture_format.h"
+#include "cli/capture/capture_format.h"
 
 namespace capturecheck {
 

@@ -9,7 +9,7 @@
 #include "chip/chip_catalogue.h"
 #include "cli_process.h"
 #include "link/programmer_lock.h"
-#include "sim_rig.h"
+#include "virtual/sim_rig.h"
 
 // Two runs on one virtual programmer's chip file: the second is turned away while the first
 // holds it, and neither loses the other's pages.

@@ -8,7 +8,7 @@
 #include <QRegularExpression>
 
 #include "capture_check.h"
-#include "cli/capture_writer.h"
+#include "cli/capture/capture_writer.h"
 #include "cli_process.h"
 
 // Captures written by --trace=FILE and answered from by --programmer replay:FILE.

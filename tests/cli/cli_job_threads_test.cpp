@@ -9,9 +9,9 @@
 #include <thread>
 #include <vector>
 
-#include "chip_jobs.h"
-#include "chip_names.h"
+#include "jobs/chip_jobs.h"
 #include "link/hid_report_channel.h"
+#include "options/chip_names.h"
 #include "sim/virtual_hid_bus.h"
 #include "sim/virtual_programmer.h"
 

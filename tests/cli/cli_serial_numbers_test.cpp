@@ -6,8 +6,8 @@
 
 #include <QStringList>
 
-#include "options.h"
-#include "serial_numbers.h"
+#include "options/options.h"
+#include "production/serial_numbers.h"
 
 // The number stamped into each chip: its encodings, and the command lines that are refused
 // before anything is written.

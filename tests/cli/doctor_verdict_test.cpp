@@ -9,7 +9,7 @@
 #include <ostream>
 #include <vector>
 
-#include "cli/doctor_verdict.h"
+#include "cli/doctor/doctor_verdict.h"
 
 namespace {
 

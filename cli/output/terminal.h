@@ -1,0 +1,15 @@
+// SPDX-FileCopyrightText: 2026 The Pelnovo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+namespace cli {
+
+// Whether standard error goes to a terminal, where a progress line can redraw itself.
+// Each platform's answer in terminal_<platform>.cpp.
+[[nodiscard]] bool errorStreamIsTerminal();
+// Whether someone at a terminal can answer a prompt: standard input and error both go to one.
+[[nodiscard]] bool promptCanBeAnswered();
+
+}  // namespace cli

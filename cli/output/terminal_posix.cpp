@@ -1,0 +1,15 @@
+// SPDX-FileCopyrightText: 2026 The Pelnovo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <unistd.h>
+
+#include "output/terminal.h"
+
+namespace cli {
+
+bool errorStreamIsTerminal() { return ::isatty(STDERR_FILENO) == 1; }
+
+bool promptCanBeAnswered() { return ::isatty(STDIN_FILENO) == 1 && errorStreamIsTerminal(); }
+
+}  // namespace cli
