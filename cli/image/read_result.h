@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "capture/replay_rig.h"
-#include "jobs/chip_jobs.h"
 #include "exit_codes.h"
+#include "jobs/chip_jobs.h"
 #include "options/options.h"
 
 namespace cli {

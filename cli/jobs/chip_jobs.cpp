@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <exception>
 
-#include "output/address_list.h"
 #include "chip/block_cover.h"
 #include "chip/block_reads.h"
 #include "chip/checksum.h"
@@ -16,6 +15,7 @@
 #include "chip/report_protocol.h"
 #include "chip/settled_reads.h"
 #include "formats/image_overlay.h"
+#include "output/address_list.h"
 #include "output/result_output.h"
 
 namespace cli {

@@ -7,11 +7,11 @@
 #include <QCoreApplication>
 #include <QJsonArray>
 
-#include "output/address_list.h"
 #include "chip/hex_text.h"
 #include "chip/report_protocol.h"
 #include "files/content_digest.h"
 #include "formats/image_overlay.h"
+#include "output/address_list.h"
 
 namespace cli {
 

@@ -9,8 +9,8 @@
 
 #include <QStringList>
 
-#include "options/options.h"
 #include "options/command_table.h"
+#include "options/options.h"
 
 namespace {
 

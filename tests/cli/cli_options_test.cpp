@@ -6,8 +6,8 @@
 
 #include <QString>
 
-#include "options/options.h"
 #include "options/chip_names.h"
+#include "options/options.h"
 #include "virtual/sim_setup.h"
 
 // The command line's words: chip names, the pins a chip type refuses, the sim's options.
