@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 The Pelnovo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "progress.h"
+
+#include "report_protocol.h"
+
+namespace chip {
+
+std::size_t stepBytes(Phase phase, std::uint8_t family) {
+  switch (phase) {
+    case Phase::read:
+    case Phase::verify:
+      return blockBytes;
+    case Phase::write:
+      return pageBytes(family);
+    case Phase::blankCheck:
+    case Phase::checksum:
+      break;
+  }
+  return 1;
+}
+
+}  // namespace chip
