@@ -9,23 +9,39 @@
 
 #include "checksum.h"
 #include "chip_transfers.h"
+#include "confirmed_reads.h"
 #include "programmer_answers.h"
 #include "report_protocol.h"
-#include "written_pages.h"
+#include "verified_write.h"
 
 namespace chip {
 
 namespace {
 
-// The 32-byte blocks that hold the pages, ascending, each once.
-std::vector<std::size_t> blocksHolding(std::span<const std::size_t> pages, std::size_t pageBytes) {
-  std::vector<std::size_t> blocks;
-  for (const std::size_t page : pages)
-    for (std::size_t block = page * pageBytes / blockBytes;
-         block * blockBytes < (page + 1) * pageBytes; ++block)
-      if (blocks.empty() || blocks.back() < block) blocks.push_back(block);
-  return blocks;
-}
+// The bar as the engine tells its progress: a step for each block or page, the window's events
+// let run after each, as the read moves it.
+class HostProgress final : public Progress {
+ public:
+  HostProgress(OperationHost& host, std::uint8_t family) : host_(host), family_(family) {}
+
+  void begin(Phase phase, std::size_t totalBytes) override {
+    stepBytes_ = stepBytes(phase, family_);
+    doneBytes_ = 0;
+    host_.setProgressMaximum(static_cast<int>(totalBytes / stepBytes_));
+  }
+  void advance(std::size_t bytes) override {
+    host_.processEvents();
+    host_.setProgressPosition(static_cast<int>(doneBytes_ / stepBytes_));
+    doneBytes_ += bytes;
+  }
+  [[nodiscard]] bool stopRequested() const override { return host_.stopRequested(); }
+
+ private:
+  OperationHost& host_;
+  std::uint8_t family_;
+  std::size_t stepBytes_ = 1;
+  std::size_t doneBytes_ = 0;
+};
 
 }  // namespace
 
@@ -99,11 +115,12 @@ void ChipOperations::writeBuffer(std::uint8_t family, bool erase, bool fast) {
     host_.setProgressVisible(true);
     host_.setProgressMaximum(static_cast<int>(capacity() / pageBytes(family)));
     const std::vector<std::size_t> pages = pagesToSend(family, erase, fast);
-    const std::span<const std::uint8_t> image = erase ? erasedImage() : images_.EditImage;
-    const KnownChip before = knownChip(images_);
+    const auto image =
+        std::span<const std::uint8_t>(erase ? erasedImage() : images_.EditImage).first(capacity());
+    const std::vector<std::size_t> known = knownPages(family);  // before the write forgets any
     if (sendPages(*channel, family, image, pages) &&
         (writeCheck_ == WriteCheck::answersOnly ||
-         holdsWhatWasSent(*channel, family, image, pages, before)))
+         holdsWhatWasSent(*channel, family, image, pages, known)))
       host_.FillBuffer();
   }  // the device closes here
   host_.setProgressPosition(0);
@@ -144,67 +161,52 @@ bool ChipOperations::sendPages(ReportChannel& channel, std::uint8_t family,
   return result.complete();
 }
 
-// Reads back the blocks that hold the pages sent. ChipImage takes what they hold only once
-// the whole read-back has come, so a failed one leaves the pages unknown.
-bool ChipOperations::holdsWhatWasSent(ReportChannel& channel, std::uint8_t family,
-                                      std::span<const std::uint8_t> image,
-                                      std::span<const std::size_t> pages, const KnownChip& before) {
-  if (pages.empty()) return true;
-  const ChipTarget chip = target(family);
-  const std::vector<std::size_t> blocks = blocksHolding(pages, pageBytes(family));
-  const auto read = readBack(channel, chip, blocks, image.first(capacity()));
-  if (!read) return false;
-  for (const std::size_t block : blocks)
-    learnChipBytes(images_, block * blockBytes,
-                   std::span(*read).subspan(block * blockBytes, blockBytes));
-  const auto notHeld =
-      judgeReadBack(image.first(capacity()), *read, pages, pageBytes(family), before);
-  if (notHeld) host_.tell(*notHeld);
-  return !notHeld;
+// The pages whose bytes ChipImage knows, ascending.
+std::vector<std::size_t> ChipOperations::knownPages(std::uint8_t family) const {
+  const std::size_t size = pageBytes(family);
+  std::vector<std::size_t> pages;
+  for (std::size_t page = 0; page < capacity() / size; ++page) {
+    bool known = true;
+    for (std::size_t address = page * size; known && address < (page + 1) * size; ++address)
+      known = !images_.chipUnknown.test(address);
+    if (known) pages.push_back(page);
+  }
+  return pages;
 }
 
-// Reads the blocks into a copy of `expected`, the bar stepping through them. A block that
-// reads differently is read again until two reads agree. None when an exchange failed (the
-// user has been told), the window is closing, or no two reads of a block agree.
-std::optional<std::vector<std::uint8_t>> ChipOperations::readBack(
-    ReportChannel& channel, const ChipTarget& chip, std::span<const std::size_t> blocks,
-    std::span<const std::uint8_t> expected) {
-  std::vector<std::uint8_t> bytes(expected.begin(), expected.end());
-  host_.setProgressMaximum(static_cast<int>(blocks.size()));
-  int done = 0;
-  const auto store = [&](std::size_t address, std::span<const std::uint8_t> block) {
-    std::ranges::copy(block, bytes.begin() + static_cast<std::ptrdiff_t>(address));
-    host_.processEvents();
-    host_.setProgressPosition(done++);
-    return !host_.stopRequested();
-  };
-  const TransferResult first = chip::readBlocks(channel, chip, blocks, timeouts_.page, store);
-  if (first.failure) host_.tell(first.failure->verdict);
-  if (!first.complete()) return std::nullopt;
-  for (const std::size_t block : blocks) {
-    const std::size_t address = block * blockBytes;
-    if (!pageDiffers(bytes, expected, blockBytes, block)) continue;
-    std::vector<std::uint8_t> reads;
-    for (int again = 0; again < 2; ++again) {
-      const std::array one{block};
-      const TransferResult result = chip::readBlocks(
-          channel, chip, one, timeouts_.page, [&](std::size_t, std::span<const std::uint8_t> data) {
-            reads.insert(reads.end(), data.begin(), data.end());
-            return !host_.stopRequested();
-          });
-      if (result.failure) host_.tell(result.failure->verdict);
-      if (!result.complete()) return std::nullopt;
-      const auto latest = std::span(reads).last(blockBytes);
-      if (std::ranges::equal(latest, std::span(bytes).subspan(address, blockBytes))) break;
-      if (again == 0) continue;
-      if (!std::ranges::equal(latest, std::span(reads).first(blockBytes))) {
-        host_.tell(Verdict::badReadAnswer);
-        return std::nullopt;
-      }
-      std::ranges::copy(latest, bytes.begin() + static_cast<std::ptrdiff_t>(address));
-    }
+// Reads back the pages sent, each difference confirmed by two reads. ChipImage takes what they
+// hold only once the whole read-back has come, so a failed one leaves them unknown.
+bool ChipOperations::holdsWhatWasSent(ReportChannel& channel, std::uint8_t family,
+                                      std::span<const std::uint8_t> image,
+                                      std::span<const std::size_t> pages,
+                                      std::span<const std::size_t> known) {
+  if (pages.empty()) return true;
+  HostProgress progress(host_, family);
+  const auto before = std::span<const std::uint8_t>(images_.ChipImage).first(capacity());
+  const PageProof proof =
+      provePages(channel, target(family), image, before, known, pages, pages, timeouts_, progress);
+  if (proof.failure.any()) {
+    tellFailure(proof.failure);
+    return false;
   }
-  return bytes;
+  const std::size_t size = pageBytes(family);
+  for (const std::size_t page : pages)
+    learnChipBytes(images_, page * size, std::span(proof.readBack).subspan(page * size, size));
+  if (proof.differing.empty()) return true;
+  host_.tell(WrittenPagesNotHeld{.pagesWritten = pages.size(),
+                                 .pagesNotHeld = proof.differing.size(),
+                                 .firstAddress = proof.differences.front().address,
+                                 .noPageTook = proof.noWriteTook});
+  return false;
+}
+
+// An exchange that failed is told by its verdict; reads of a block that never agree are a read
+// that cannot be trusted. A stop asked for by the user is told nothing.
+void ChipOperations::tellFailure(const EngineFailure& failure) {
+  if (failure.exchange)
+    host_.tell(failure.exchange->verdict);
+  else if (failure.disagreeingBlock)
+    host_.tell(Verdict::badReadAnswer);
 }
 
 void ChipOperations::MakeDiff(std::size_t pageSize) {
@@ -260,16 +262,20 @@ std::optional<std::vector<std::size_t>> ChipOperations::uCompareChip() {
   auto channel = host_.openProgrammer();
   if (!channel) return std::nullopt;
   host_.setProgressVisible(true);
-  const ChipTarget chip = target(images_.ChipFamily);
+  HostProgress progress(host_, images_.ChipFamily);
   const auto image = std::span<const std::uint8_t>(images_.EditImage).first(capacity());
-  const auto read = readBack(*channel, chip, allIndices(blockCount(chip)), image);
+  const ChipComparison comparison =
+      verifyWholeChip(*channel, target(images_.ChipFamily), image, timeouts_, progress);
   channel.reset();  // closes the device
   host_.setProgressVisible(false);
   host_.setProgressPosition(0);
-  if (!read) return std::nullopt;
+  if (comparison.reads.failure.any()) {
+    tellFailure(comparison.reads.failure);
+    return std::nullopt;
+  }
   std::vector<std::size_t> differing;
-  for (std::size_t address = 0; address < image.size(); ++address)
-    if ((*read)[address] != image[address]) differing.push_back(address);
+  for (const ByteDifference& difference : comparison.differences)
+    differing.push_back(difference.address);
   return differing;
 }
 

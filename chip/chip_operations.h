@@ -12,10 +12,10 @@
 
 #include "answer_timeouts.h"
 #include "chip_transfers.h"
+#include "engine_results.h"
 #include "images.h"
 #include "operation_host.h"
 #include "programmer_report.h"
-#include "written_pages.h"
 
 namespace chip {
 
@@ -67,12 +67,12 @@ class ChipOperations {
   [[nodiscard]] bool sendPages(ReportChannel& channel, std::uint8_t family,
                                std::span<const std::uint8_t> image,
                                std::span<const std::size_t> pages);
+  [[nodiscard]] std::vector<std::size_t> knownPages(std::uint8_t family) const;
   [[nodiscard]] bool holdsWhatWasSent(ReportChannel& channel, std::uint8_t family,
                                       std::span<const std::uint8_t> image,
-                                      std::span<const std::size_t> pages, const KnownChip& before);
-  [[nodiscard]] std::optional<std::vector<std::uint8_t>> readBack(
-      ReportChannel& channel, const ChipTarget& chip, std::span<const std::size_t> blocks,
-      std::span<const std::uint8_t> expected);
+                                      std::span<const std::size_t> pages,
+                                      std::span<const std::size_t> known);
+  void tellFailure(const EngineFailure& failure);
   [[nodiscard]] std::uint8_t PageDirty(std::size_t page) const;
   [[nodiscard]] ChipTarget target(std::uint8_t family) const;
 
