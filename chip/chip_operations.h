@@ -43,8 +43,8 @@ class ChipOperations {
   // the user is told when one does not hold what was sent; until then they are unknown.
   void uWriteBuffer(bool erase, bool fast);
   void uWriteBufferSmall(bool erase, bool fast);
-  // Marks the pages of `pageSize` bytes where EditImage and ChipImage differ; every page while
-  // the chip's content is not known.
+  // Marks the pages of `pageSize` bytes where EditImage and ChipImage differ, and those holding
+  // a byte ChipImage does not know.
   void MakeDiff(std::size_t pageSize);
 
   // One exchange each; the command code tells the family.
