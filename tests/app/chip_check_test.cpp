@@ -177,7 +177,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 {},
                                 [](ProgrammerOnBus& d) {
                                   d.programmer().addFault({sim::FaultKind::DifferingCopies,
-                                                           d.programmer().exchangeCount() + 3, 5, 0});
+                                                           d.programmer().exchangeCount() + 3, 5,
+                                                           0});
                                 },
                                 {},
                                 {},
