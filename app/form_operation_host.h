@@ -24,10 +24,17 @@ class TForm1::OperationHostAdapter final : public chip::OperationHost {
   bool pinA0() const override { return form_.mA0->isChecked(); }
   bool pinA1() const override { return form_.mA1->isChecked(); }
 
-  void setProgressVisible(bool visible) override { form_.PB1->setVisible(visible); }
-  void setProgressMaximum(int maximum) override { form_.PB1->setMaximum(maximum); }
-  int progressMaximum() const override { return form_.PB1->maximum(); }
-  void setProgressPosition(int position) override { form_.PB1->setValue(position); }
+  // PB1 counts blocks or pages and stands at the one last done.
+  void begin(chip::Phase phase, std::size_t totalBytes) override {
+    form_.PB1->setVisible(true);
+    form_.PB1->setMaximum(steps_.begin(phase, totalBytes, form_.images_.ChipFamily));
+  }
+  void advance(std::size_t bytes) override { form_.PB1->setValue(steps_.advance(bytes)); }
+  void rewind() override {
+    steps_.rewind();
+    form_.PB1->setValue(0);
+  }
+  void end() override { form_.PB1->setVisible(false); }
 
   void tell(const chip::OperationReport& report) override {
     form_.dialogs_.showMessage(reportWords(report));
@@ -43,4 +50,5 @@ class TForm1::OperationHostAdapter final : public chip::OperationHost {
 
  private:
   TForm1& form_;
+  chip::StepCount steps_;
 };

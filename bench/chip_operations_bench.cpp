@@ -82,10 +82,8 @@ class ModelHost : public chip::OperationHost {
   }
   bool pinA0() const override { return false; }
   bool pinA1() const override { return false; }
-  void setProgressVisible(bool) override {}
-  void setProgressMaximum(int maximum) override { maximum_ = maximum; }
-  int progressMaximum() const override { return maximum_; }
-  void setProgressPosition(int) override {}
+  void begin(chip::Phase, std::size_t) override {}
+  void advance(std::size_t) override {}
   void tell(const chip::OperationReport&) override { ++told; }
   bool confirm(chip::Question) override { return true; }
   void processEvents() override {}
@@ -108,7 +106,6 @@ class ModelHost : public chip::OperationHost {
   };
 
   ModelClockChannel& clock_;
-  int maximum_ = 100;
 };
 
 // A write of a whole 24С512 holding other bytes, as the window runs it, at the real

@@ -31,11 +31,7 @@ std::vector<std::uint8_t> randomBytes(unsigned seed) {
   return bytes;
 }
 
-class NoProgress : public cli::ProgressSink {
- public:
-  void begin(const QString&, std::size_t) override {}
-  void advance(std::size_t) override {}
-};
+using chip::NoProgress;
 
 // One run of a command on a real-pace 24С512 that starts holding `chip`; the model's seconds.
 double modelSeconds(cli::Command command, const std::vector<std::uint8_t>& chip,

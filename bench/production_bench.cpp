@@ -33,11 +33,7 @@ std::vector<std::uint8_t> randomBytes(unsigned seed) {
 
 const formats::ImageData image{{{0, randomBytes(5)}}};
 
-class NoProgress : public cli::ProgressSink {
- public:
-  void begin(const QString&, std::size_t) override {}
-  void advance(std::size_t) override {}
-};
+using chip::NoProgress;
 
 // One programmer on the virtual bus, with a blank 24С02 put in before each chip.
 struct Station {

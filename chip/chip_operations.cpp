@@ -18,29 +18,23 @@ namespace chip {
 
 namespace {
 
-// The bar as the engine tells its progress: a step for each block or page, the window's events
-// let run after each, as the read moves it.
-class HostProgress final : public Progress {
+// The host as the engine's progress: the window's events run after each step, as they do
+// between the exchanges of every operation.
+class PumpingProgress final : public Progress {
  public:
-  HostProgress(OperationHost& host, std::uint8_t family) : host_(host), family_(family) {}
+  explicit PumpingProgress(OperationHost& host) : host_(host) {}
 
-  void begin(Phase phase, std::size_t totalBytes) override {
-    stepBytes_ = stepBytes(phase, family_);
-    doneBytes_ = 0;
-    host_.setProgressMaximum(static_cast<int>(totalBytes / stepBytes_));
-  }
+  void begin(Phase phase, std::size_t totalBytes) override { host_.begin(phase, totalBytes); }
   void advance(std::size_t bytes) override {
     host_.processEvents();
-    host_.setProgressPosition(static_cast<int>(doneBytes_ / stepBytes_));
-    doneBytes_ += bytes;
+    host_.advance(bytes);
   }
+  void rewind() override { host_.rewind(); }
+  void end() override { host_.end(); }
   [[nodiscard]] bool stopRequested() const override { return host_.stopRequested(); }
 
  private:
   OperationHost& host_;
-  std::uint8_t family_;
-  std::size_t stepBytes_ = 1;
-  std::size_t doneBytes_ = 0;
 };
 
 }  // namespace
@@ -66,12 +60,11 @@ bool ChipOperations::readAll(std::uint8_t family) {
   if (!host_.DeviceActive()) return false;
   auto channel = host_.openProgrammer();
   if (!channel) return false;
-  host_.setProgressVisible(true);
-  host_.setProgressMaximum(static_cast<int>(capacity() / blockBytes));
+  host_.begin(Phase::read, capacity());
   const bool complete = readBlocks(*channel, family);
   channel.reset();  // closes the device
-  host_.setProgressVisible(false);
-  host_.setProgressPosition(0);
+  host_.end();
+  host_.rewind();
   return complete;
 }
 
@@ -82,12 +75,12 @@ bool ChipOperations::readBlocks(ReportChannel& channel, std::uint8_t family) {
                        [this](std::size_t address, std::span<const std::uint8_t> block) {
                          storeBlock(address, block);
                          host_.processEvents();
-                         host_.setProgressPosition(static_cast<int>(address / blockBytes));
+                         host_.advance(block.size());
                          return !host_.stopRequested();
                        });
   if (result.failure) host_.tell(result.failure->verdict);
   if (!result.complete()) return false;
-  host_.setProgressPosition(0);
+  host_.rewind();
   return true;
 }
 
@@ -112,8 +105,7 @@ void ChipOperations::writeBuffer(std::uint8_t family, bool erase, bool fast) {
   if (yes && host_.DeviceActive() && !host_.stopRequested()) {
     auto channel = host_.openProgrammer();
     if (!channel) return;
-    host_.setProgressVisible(true);
-    host_.setProgressMaximum(static_cast<int>(capacity() / pageBytes(family)));
+    host_.begin(Phase::write, capacity());
     const std::vector<std::size_t> pages = pagesToSend(family, erase, fast);
     const auto image =
         std::span<const std::uint8_t>(erase ? erasedImage() : images_.EditImage).first(capacity());
@@ -123,8 +115,8 @@ void ChipOperations::writeBuffer(std::uint8_t family, bool erase, bool fast) {
          holdsWhatWasSent(*channel, family, image, pages, known)))
       host_.FillBuffer();
   }  // the device closes here
-  host_.setProgressPosition(0);
-  host_.setProgressVisible(false);
+  host_.rewind();
+  host_.end();
 }
 
 std::vector<std::size_t> ChipOperations::pagesToSend(std::uint8_t family, bool erase, bool fast) {
@@ -139,6 +131,7 @@ bool ChipOperations::sendPages(ReportChannel& channel, std::uint8_t family,
                                std::span<const std::uint8_t> image,
                                std::span<const std::size_t> pages) {
   const bool trustAnswers = writeCheck_ == WriteCheck::answersOnly;
+  std::size_t reached = 0;  // pages a fast write skips count as done: the bar tells the place
   const TransferResult result =
       writePages(channel, target(family), image, pages, timeouts_.page,
                  [&](std::size_t page, std::span<const std::uint8_t> data) {
@@ -149,7 +142,9 @@ bool ChipOperations::sendPages(ReportChannel& channel, std::uint8_t family,
                      learnChipBytes(images_, address, data);
                    else
                      forgetChipBytes(images_, address, data.size());
-                   host_.setProgressPosition(static_cast<int>(page));
+                   const std::size_t end = address + data.size();
+                   host_.advance(end - reached);
+                   reached = end;
                    host_.processEvents();
                    return !host_.stopRequested();
                  });
@@ -181,7 +176,7 @@ bool ChipOperations::holdsWhatWasSent(ReportChannel& channel, std::uint8_t famil
                                       std::span<const std::size_t> pages,
                                       std::span<const std::size_t> known) {
   if (pages.empty()) return true;
-  HostProgress progress(host_, family);
+  PumpingProgress progress(host_);
   const auto before = std::span<const std::uint8_t>(images_.ChipImage).first(capacity());
   const PageProof proof =
       provePages(channel, target(family), image, before, known, pages, pages, timeouts_, progress);
@@ -261,14 +256,13 @@ std::optional<std::vector<std::size_t>> ChipOperations::uCompareChip() {
   host_.MPHexToArray();  // compare what the view shows
   auto channel = host_.openProgrammer();
   if (!channel) return std::nullopt;
-  host_.setProgressVisible(true);
-  HostProgress progress(host_, images_.ChipFamily);
+  PumpingProgress progress(host_);
   const auto image = std::span<const std::uint8_t>(images_.EditImage).first(capacity());
   const ChipComparison comparison =
       verifyWholeChip(*channel, target(images_.ChipFamily), image, timeouts_, progress);
   channel.reset();  // closes the device
-  host_.setProgressVisible(false);
-  host_.setProgressPosition(0);
+  host_.end();
+  host_.rewind();
   if (comparison.reads.failure.any()) {
     tellFailure(comparison.reads.failure);
     return std::nullopt;

@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "programmer_answers.h"
+#include "progress.h"
 #include "report_channel.h"
 
 namespace chip {
@@ -52,7 +53,8 @@ using OperationReport = std::variant<Verdict, BlankCheckRecord, ChecksumComparis
                                      WrittenPagesNotHeld, ComparedWithChip>;
 
 // What a chip operation needs from the window. The main window implements it; tests record.
-class OperationHost {
+// The progress is the window's bar.
+class OperationHost : public Progress {
  public:
   virtual ~OperationHost() = default;
 
@@ -64,18 +66,13 @@ class OperationHost {
   [[nodiscard]] virtual bool pinA0() const = 0;
   [[nodiscard]] virtual bool pinA1() const = 0;
 
-  virtual void setProgressVisible(bool visible) = 0;
-  virtual void setProgressMaximum(int maximum) = 0;
-  [[nodiscard]] virtual int progressMaximum() const = 0;
-  virtual void setProgressPosition(int position) = 0;
-
   // Modal: the operation goes on once the user has read it.
   virtual void tell(const OperationReport& report) = 0;
   [[nodiscard]] virtual bool confirm(Question question) = 0;
   // Lets pending window events run between exchanges.
   virtual void processEvents() = 0;
   // True once the user has asked to close the window: the operation ends at the next exchange.
-  [[nodiscard]] virtual bool stopRequested() const = 0;
+  [[nodiscard]] bool stopRequested() const override = 0;
 
   virtual void FillBuffer() = 0;
   virtual void MPHexToArray() = 0;

@@ -22,4 +22,15 @@ std::size_t stepBytes(Phase phase, std::uint8_t family) {
   return 1;
 }
 
+int StepCount::begin(Phase phase, std::size_t totalBytes, std::uint8_t family) {
+  step_ = stepBytes(phase, family);
+  done_ = 0;
+  return static_cast<int>(totalBytes / step_);
+}
+
+int StepCount::advance(std::size_t bytes) {
+  done_ += bytes;
+  return done_ < step_ ? 0 : static_cast<int>(done_ / step_ - 1);
+}
+
 }  // namespace chip

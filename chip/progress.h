@@ -33,6 +33,20 @@ class Progress {
 // family for writes, the whole phase for the single exchange of a blank check or a checksum.
 [[nodiscard]] std::size_t stepBytes(Phase phase, std::uint8_t family);
 
+// A phase counted as the window's bar shows it: in steps, standing at the step last done.
+class StepCount {
+ public:
+  // The steps of the phase: the bar's maximum.
+  [[nodiscard]] int begin(Phase phase, std::size_t totalBytes, std::uint8_t family);
+  // The bar's position once `bytes` more are done.
+  [[nodiscard]] int advance(std::size_t bytes);
+  void rewind() { done_ = 0; }
+
+ private:
+  std::size_t step_ = 1;
+  std::size_t done_ = 0;
+};
+
 // For callers that show nothing.
 class NoProgress final : public Progress {
  public:

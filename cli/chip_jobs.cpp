@@ -5,14 +5,18 @@
 #include "chip_jobs.h"
 
 #include <QCoreApplication>
-#include <algorithm>
 #include <exception>
 
+#include "address_list.h"
+#include "chip/block_cover.h"
+#include "chip/block_reads.h"
 #include "chip/checksum.h"
+#include "chip/confirmed_reads.h"
 #include "chip/hex_text.h"
 #include "chip/report_protocol.h"
-#include "confirmed_reads.h"
-#include "settled_reads.h"
+#include "chip/settled_reads.h"
+#include "formats/image_overlay.h"
+#include "result_output.h"
 
 namespace cli {
 
@@ -53,79 +57,117 @@ std::size_t capacityOf(const JobOrder& order) {
   return static_cast<std::size_t>(order.type->capacity);
 }
 
-// The blocks that hold any byte of [first, end).
-std::vector<std::size_t> blocksBetween(std::size_t first, std::size_t end) {
-  std::vector<std::size_t> blocks;
-  for (std::size_t block = first / chip::blockBytes; block * chip::blockBytes < end; ++block)
-    blocks.push_back(block);
-  return blocks;
+void failTransfer(const chip::TransferFailure& failure, const TracedChannel& channel,
+                  const QString& what, JobResult& result) {
+  result.code = ExitCode::deviceError;
+  result.failedAt = failure.address;
+  result.error = QCoreApplication::translate("pelnovo-cli", "%1 at 0x%2 (exchange %3): %4")
+                     .arg(what)
+                     .arg(hex(static_cast<std::uint32_t>(failure.address), 4))
+                     .arg(channel.exchanges() - 1)
+                     .arg(verdictName(failure.verdict));
+}
+
+// A block or page past the chip means a wrong plan, so nothing was sent.
+void failOutOfRange(std::size_t index, JobResult& result) {
+  result.code = ExitCode::fileError;
+  result.error = QCoreApplication::translate("pelnovo-cli",
+                                             "block or page %1 lies past the chip; "
+                                             "nothing was sent")
+                     .arg(index);
+}
+
+void failUnsettled(const chip::SettledRead& read, std::size_t passes, JobResult& result) {
+  result.code = ExitCode::deviceError;
+  result.failedAt = read.unstable.front();
+  result.error = QCoreApplication::translate("pelnovo-cli",
+                                             "no %1 reads in a row agreed within %2 reads; "
+                                             "unstable: %3")
+                     .arg(passes)
+                     .arg(passes + chip::spareReads)
+                     .arg(addressList(read.unstable));
 }
 
 // The range asked for, and nothing else, ends up in chipBytes.
-JobResult readJob(TracedChannel& channel, const JobOrder& order, ProgressSink& progress) {
+JobResult readJob(TracedChannel& channel, const JobOrder& order, chip::Progress& progress) {
   JobResult result;
   const std::size_t end = order.length ? order.offset + *order.length : capacityOf(order);
-  const std::vector<std::size_t> blocks = blocksBetween(order.offset, end);
-  std::vector<std::uint8_t> chipBytes(capacityOf(order), chip::clearedByte);
-  const bool complete = order.passes > 1
-                            ? readSettled(channel, order, blocks, chipBytes, progress, result)
-                            : readInto(QString::fromLatin1(phases::read), channel, targetOf(order),
-                                       blocks, chipBytes, order, progress, result);
+  const chip::ChipTarget target = targetOf(order);
+  const std::vector<std::size_t> blocks =
+      chip::blocksCovering(chip::rangeMask(capacityOf(order), order.offset, end));
+  std::vector<std::uint8_t> chipBytes;
+  bool complete = false;
+  if (order.passes > 1) {
+    chip::SettledRead read =
+        chip::readSettled(channel, target, blocks, order.passes, order.timeouts, progress);
+    result.bytesRead = read.bytesRead;
+    result.blocksReread = read.rereads;
+    if (!failed(read.failure, channel, result)) {
+      result.changedAddresses = read.changed;
+      if (!read.unstable.empty()) failUnsettled(read, order.passes, result);
+    }
+    complete = read.settled();
+    chipBytes = std::move(read.bytes);
+  } else {
+    chip::ImageRead read =
+        chip::readImage(channel, target, blocks, order.timeouts, chip::Phase::read, progress);
+    result.bytesRead = read.bytesRead;
+    complete = !failed(read.failure, channel, result);
+    chipBytes = std::move(read.bytes);
+  }
   result.chipBytes.assign(chipBytes.begin() + static_cast<std::ptrdiff_t>(order.offset),
                           chipBytes.begin() + static_cast<std::ptrdiff_t>(end));
   if (complete) result.bytesRead = end - order.offset;
   return result;
 }
 
-JobResult verifyJob(TracedChannel& channel, const JobOrder& order, ProgressSink& progress) {
+JobResult verifyJob(TracedChannel& channel, const JobOrder& order, chip::Progress& progress) {
   JobResult result;
-  const chip::ChipTarget target = targetOf(order);
-  const Overlay wanted = overlay(*order.file, capacityOf(order), chip::clearedByte);
-  std::vector<std::size_t> blocks;
-  for (std::size_t block = 0; block < chip::blockCount(target); ++block) {
-    const auto first = wanted.held.begin() + static_cast<std::ptrdiff_t>(block * chip::blockBytes);
-    if (std::any_of(first, first + chip::blockBytes, [](bool held) { return held; }))
-      blocks.push_back(block);
-  }
-  std::vector<std::uint8_t> chipBytes(capacityOf(order), chip::clearedByte);
-  if (!readConfirmed(QString::fromLatin1(phases::verify), channel, order, blocks, wanted.bytes,
-                     wanted.held, chipBytes, progress, result))
-    return result;
-  for (std::size_t address = 0; address < chipBytes.size(); ++address)
-    if (wanted.held[address] && chipBytes[address] != wanted.bytes[address])
-      noteDifference(address, chipBytes[address], wanted.bytes[address], result);
+  const formats::Overlay wanted =
+      formats::overlay(*order.file, capacityOf(order), chip::clearedByte);
+  const chip::ChipComparison compared =
+      chip::compareWithChip(channel, targetOf(order), wanted.bytes, wanted.held, order.timeouts,
+                            chip::Phase::verify, progress);
+  result.bytesRead = compared.reads.bytesRead;
+  result.blocksReread = compared.reads.rereads;
+  if (failed(compared.reads.failure, channel, result)) return result;
+  for (const chip::ByteDifference& difference : compared.differences)
+    noteDifference(difference.address, difference.chip, difference.wanted, result);
   if (result.differenceCount > 0) result.code = ExitCode::differs;
   return result;
 }
 
-JobResult blankJob(TracedChannel& channel, const JobOrder& order, ProgressSink& progress) {
+QString phaseWords(chip::Phase phase) {
+  return QCoreApplication::translate("pelnovo-cli", phaseName(phase));
+}
+
+JobResult blankJob(TracedChannel& channel, const JobOrder& order, chip::Progress& progress) {
   JobResult result;
-  const QString what = QCoreApplication::translate("pelnovo-cli", phases::blankCheck);
-  progress.begin(QString::fromLatin1(phases::blankCheck), 0);
+  progress.begin(chip::Phase::blankCheck, 0);
   const auto answer =
       chip::blankCheck(channel, chip::blankCheckCode(order.type->family), order.deviceSelect,
                        order.type->capacity, order.timeouts.wholeChip);
   if (answer.verdict != chip::Verdict::answered) {
-    failWholeChip(what, answer.verdict, channel, result);
+    failWholeChip(phaseWords(chip::Phase::blankCheck), answer.verdict, channel, result);
     return result;
   }
   result.blank = answer.record;
   if (answer.record.status != chip::blankStatus) {
     result.code = ExitCode::differs;
-    result.error = QCoreApplication::translate("pelnovo-cli", "%1: not blank: 0x%2 at 0x%3")
-                       .arg(what, hex(answer.record.value, 2), hex(answer.record.address, 4));
+    result.error = QCoreApplication::translate("pelnovo-cli", "%1: %2")
+                       .arg(phaseWords(chip::Phase::blankCheck), blankLine(answer.record));
   }
   return result;
 }
 
 std::uint32_t fileChecksum(const JobOrder& order) {
-  return chip::byteSum(overlay(*order.file, capacityOf(order), chip::clearedByte).bytes);
+  return chip::byteSum(formats::overlay(*order.file, capacityOf(order), chip::clearedByte).bytes);
 }
 
-JobResult checksumJob(TracedChannel& channel, const JobOrder& order, ProgressSink& progress) {
+JobResult checksumJob(TracedChannel& channel, const JobOrder& order, chip::Progress& progress) {
   JobResult result;
-  const QString what = QCoreApplication::translate("pelnovo-cli", phases::checksum);
-  progress.begin(QString::fromLatin1(phases::checksum), 0);
+  const QString what = phaseWords(chip::Phase::checksum);
+  progress.begin(chip::Phase::checksum, 0);
   const auto answer =
       chip::chipChecksum(channel, chip::checksumCode(order.type->family), order.deviceSelect,
                          order.type->capacity, order.timeouts.wholeChip);
@@ -136,17 +178,17 @@ JobResult checksumJob(TracedChannel& channel, const JobOrder& order, ProgressSin
   result.chipChecksum = answer.checksum;
   // People compare content by CRC-32 and SHA-256 too; the programmer's sum cannot give them.
   const chip::ChipTarget target = targetOf(order);
-  result.chipBytes.assign(capacityOf(order), chip::clearedByte);
-  if (!readInto(QString::fromLatin1(phases::read), channel, target,
-                chip::allIndices(chip::blockCount(target)), result.chipBytes, order, progress,
-                result))
-    return result;
+  chip::ImageRead read =
+      chip::readImage(channel, target, chip::allIndices(chip::blockCount(target)), order.timeouts,
+                      chip::Phase::read, progress);
+  result.chipBytes = std::move(read.bytes);
+  result.bytesRead = read.bytesRead;
+  if (failed(read.failure, channel, result)) return result;
   if (order.file != nullptr) {
     result.fileChecksum = fileChecksum(order);
     if (*result.fileChecksum != answer.checksum) {
       result.code = ExitCode::differs;
-      result.error = QCoreApplication::translate("pelnovo-cli", "%1: chip %2, file %3: differ")
-                         .arg(what, hex(answer.checksum, 6), hex(*result.fileChecksum, 6));
+      result.error = checksumComparison(answer.checksum, *result.fileChecksum);
     }
   }
   return result;
@@ -154,7 +196,23 @@ JobResult checksumJob(TracedChannel& channel, const JobOrder& order, ProgressSin
 
 }  // namespace
 
-JobResult runJob(TracedChannel& channel, const JobOrder& order, ProgressSink& progress) {
+const char* phaseName(chip::Phase phase) {
+  switch (phase) {
+    case chip::Phase::read:
+      return phases::read;
+    case chip::Phase::write:
+      return phases::write;
+    case chip::Phase::verify:
+      return phases::verify;
+    case chip::Phase::blankCheck:
+      return phases::blankCheck;
+    case chip::Phase::checksum:
+      return phases::checksum;
+  }
+  return phases::read;
+}
+
+JobResult runJob(TracedChannel& channel, const JobOrder& order, chip::Progress& progress) {
   const auto start = std::chrono::steady_clock::now();
   JobResult result;
   switch (order.command) {
@@ -203,7 +261,7 @@ JobResult runCaught(TracedChannel& channel, const std::function<JobResult()>& jo
 }
 
 JobResult runJobCaught(TracedChannel& channel, const JobOrder& order,
-                       ProgressSink& progress) noexcept {
+                       chip::Progress& progress) noexcept {
   return runCaught(channel, [&] { return runJob(channel, order, progress); });
 }
 
@@ -213,68 +271,20 @@ chip::ChipTarget targetOf(const JobOrder& order) {
           .deviceSelect = order.deviceSelect};
 }
 
-Overlay overlay(const formats::ImageData& file, std::size_t capacity, std::uint8_t background) {
-  Overlay result{std::vector<std::uint8_t>(capacity, background), std::vector<bool>(capacity)};
-  for (const formats::Segment& segment : file.segments) {
-    for (std::size_t i = 0; i < segment.bytes.size(); ++i) {
-      const std::size_t address = segment.address + i;
-      if (address >= capacity) break;  // refused earlier; never written past the chip
-      result.bytes[address] = segment.bytes[i];
-      result.held[address] = true;
-    }
-  }
-  return result;
-}
-
-std::vector<std::size_t> blocksCovering(const std::vector<std::size_t>& pages,
-                                        std::size_t pageBytes) {
-  std::vector<std::size_t> blocks;
-  for (const std::size_t page : pages) {
-    const std::size_t first = page * pageBytes / chip::blockBytes;
-    const std::size_t last = (page * pageBytes + pageBytes - 1) / chip::blockBytes;
-    for (std::size_t block = first; block <= last; ++block)
-      if (blocks.empty() || blocks.back() < block) blocks.push_back(block);
-  }
-  return blocks;
-}
-
-bool readInto(const QString& phase, TracedChannel& channel, const chip::ChipTarget& target,
-              const std::vector<std::size_t>& blocks, std::vector<std::uint8_t>& image,
-              const JobOrder& order, ProgressSink& progress, JobResult& result) {
-  progress.begin(phase, blocks.size() * chip::blockBytes);
-  const auto transfer = chip::readBlocks(
-      channel, target, blocks, order.timeouts.page,
-      [&](std::size_t address, std::span<const std::uint8_t> block) {
-        std::ranges::copy(block, image.begin() + static_cast<std::ptrdiff_t>(address));
-        result.bytesRead += block.size();
-        progress.advance(block.size());
-        return true;
-      });
-  if (transfer.failure)
-    failTransfer(*transfer.failure, channel, QCoreApplication::translate("pelnovo-cli", "read"),
+bool failed(const chip::EngineFailure& failure, const TracedChannel& channel, JobResult& result) {
+  if (failure.exchange) {
+    failTransfer(*failure.exchange, channel,
+                 failure.whileWriting ? QCoreApplication::translate("pelnovo-cli", "page write")
+                                      : QCoreApplication::translate("pelnovo-cli", "read"),
                  result);
-  if (transfer.outOfRange) failOutOfRange(*transfer.outOfRange, result);
-  return transfer.complete();
-}
-
-void failTransfer(const chip::TransferFailure& failure, const TracedChannel& channel,
-                  const QString& what, JobResult& result) {
-  result.code = ExitCode::deviceError;
-  result.failedAt = failure.address;
-  result.error = QCoreApplication::translate("pelnovo-cli", "%1 at 0x%2 (exchange %3): %4")
-                     .arg(what)
-                     .arg(QString::fromStdString(
-                         chip::hexText(static_cast<std::uint32_t>(failure.address), 4)))
-                     .arg(channel.exchanges() - 1)
-                     .arg(verdictName(failure.verdict));
-}
-
-void failOutOfRange(std::size_t index, JobResult& result) {
-  result.code = ExitCode::fileError;
-  result.error = QCoreApplication::translate("pelnovo-cli",
-                                             "block or page %1 lies past the chip; "
-                                             "nothing was sent")
-                     .arg(index);
+  } else if (failure.outOfRange) {
+    failOutOfRange(*failure.outOfRange, result);
+  } else if (failure.disagreeingBlock) {
+    result.code = ExitCode::deviceError;
+    result.error = QCoreApplication::translate("pelnovo-cli", "three reads of 0x%1 disagree")
+                       .arg(hex(static_cast<std::uint32_t>(*failure.disagreeingBlock), 4));
+  }
+  return failure.any();
 }
 
 void noteDifference(std::size_t address, std::uint8_t chip, std::uint8_t file, JobResult& result) {

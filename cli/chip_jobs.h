@@ -15,6 +15,8 @@
 #include "chip/answer_timeouts.h"
 #include "chip/chip_catalogue.h"
 #include "chip/chip_transfers.h"
+#include "chip/engine_results.h"
+#include "chip/progress.h"
 #include "exit_codes.h"
 #include "formats/image_formats.h"
 #include "options.h"
@@ -82,51 +84,28 @@ inline constexpr const char* blankCheck = QT_TRANSLATE_NOOP("pelnovo-cli", "blan
 inline constexpr const char* checksum = QT_TRANSLATE_NOOP("pelnovo-cli", "checksum");
 }  // namespace phases
 
-// Where a job tells how far it has come; called on the job's own thread.
-class ProgressSink {
- public:
-  virtual ~ProgressSink() = default;
-  // `phase`: one of phases::, untranslated.
-  virtual void begin(const QString& phase, std::size_t totalBytes) = 0;
-  virtual void advance(std::size_t bytes) = 0;
-};
+// One of phases::, untranslated.
+[[nodiscard]] const char* phaseName(chip::Phase phase);
 
+// `progress` is told on the job's own thread.
 [[nodiscard]] JobResult runJob(TracedChannel& channel, const JobOrder& order,
-                               ProgressSink& progress);
+                               chip::Progress& progress);
 // A job for a programmer's own thread: whatever it throws ends that programmer's job as a
 // device error instead of the whole process.
 [[nodiscard]] JobResult runCaught(TracedChannel& channel,
                                   const std::function<JobResult()>& job) noexcept;
 [[nodiscard]] JobResult runJobCaught(TracedChannel& channel, const JobOrder& order,
-                                     ProgressSink& progress) noexcept;
+                                     chip::Progress& progress) noexcept;
 
 // --- shared by the jobs -------------------------------------------------------------------
 
 [[nodiscard]] chip::ChipTarget targetOf(const JobOrder& order);
-// The file's bytes over a chip-sized image of `background`, and which bytes the file holds.
-struct Overlay {
-  std::vector<std::uint8_t> bytes;
-  std::vector<bool> held;
-};
-[[nodiscard]] Overlay overlay(const formats::ImageData& file, std::size_t capacity,
-                              std::uint8_t background);
-// The 32-byte blocks that cover the given pages, ascending, each once.
-[[nodiscard]] std::vector<std::size_t> blocksCovering(const std::vector<std::size_t>& pages,
-                                                      std::size_t pageBytes);
-// Reads the blocks into `image` at their addresses, telling progress under `phase` (one of
-// phases::); false (with result.error and code set) when an exchange failed.
-[[nodiscard]] bool readInto(const QString& phase, TracedChannel& channel,
-                            const chip::ChipTarget& target, const std::vector<std::size_t>& blocks,
-                            std::vector<std::uint8_t>& image, const JobOrder& order,
-                            ProgressSink& progress, JobResult& result);
-// Records a device error for the failed exchange of `what` ("read", "page write").
-void failTransfer(const chip::TransferFailure& failure, const TracedChannel& channel,
-                  const QString& what, JobResult& result);
-// Records that a transfer named a block or page past the chip and sent nothing.
-void failOutOfRange(std::size_t index, JobResult& result);
+// Records in the command line's words why an engine call ended early; false when it did not.
+[[nodiscard]] bool failed(const chip::EngineFailure& failure, const TracedChannel& channel,
+                          JobResult& result);
 void noteDifference(std::size_t address, std::uint8_t chip, std::uint8_t file, JobResult& result);
 
 [[nodiscard]] JobResult runWriteJob(TracedChannel& channel, const JobOrder& order,
-                                    ProgressSink& progress);
+                                    chip::Progress& progress);
 
 }  // namespace cli

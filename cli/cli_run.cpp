@@ -276,7 +276,7 @@ void Session::openAndRun(const std::vector<hidlink::HidDeviceInfo>& chosen) {
   std::vector<std::thread> threads;
   for (std::size_t i = 0; i < channels.size(); ++i) {
     if (!channels[i]) continue;
-    ProgressSink& progress = console_.task(outcomes_[i].name);
+    chip::Progress& progress = console_.task(outcomes_[i].name);
     threads.emplace_back([this, &channels, &order, &progress, i] {
       ProgrammerOutcome& outcome = outcomes_[i];
       outcome.result = production_ ? runCaught(*channels[i],

@@ -22,15 +22,15 @@ QString kib(std::size_t bytes) {
 
 }  // namespace
 
-class Console::Task : public ProgressSink {
+class Console::Task : public chip::Progress {
  public:
   Task(Console& console, QString programmer)
       : programmer_(std::move(programmer)), console_(console) {}
 
-  void begin(const QString& phase, std::size_t totalBytes) override {
+  void begin(chip::Phase phase, std::size_t totalBytes) override {
     {
       const std::scoped_lock lock(console_.mutex_);
-      phase_ = phase;
+      phase_ = QString::fromLatin1(phaseName(phase));
       total_ = totalBytes;
       done_ = 0;
       started_ = std::chrono::steady_clock::now();
@@ -80,7 +80,7 @@ void Console::write(std::FILE* stream, const QString& line) {
   std::fflush(stream);
 }
 
-ProgressSink& Console::task(const QString& programmer) {
+chip::Progress& Console::task(const QString& programmer) {
   const std::scoped_lock lock(mutex_);
   return *tasks_.emplace_back(std::make_unique<Task>(*this, programmer));
 }

@@ -30,8 +30,8 @@ class Console {
   // Every line given to out() is also given to `copy` (a capture keeps what the run printed).
   void copyOutput(std::function<void(const QString&)> copy) { copy_ = std::move(copy); }
 
-  // A progress sink for one programmer's job.
-  [[nodiscard]] ProgressSink& task(const QString& programmer);
+  // The progress of one programmer's job.
+  [[nodiscard]] chip::Progress& task(const QString& programmer);
   // Progress goes to standard error as JSON Lines, one object a line, for a program that
   // runs this one; no progress line is drawn.
   void tellProgressAsJson();

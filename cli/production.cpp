@@ -102,7 +102,7 @@ Production::Production(const Options& options, const JobOrder& order, Console& c
 }
 
 JobResult Production::run(TracedChannel& channel, const hidlink::HidDeviceInfo& info,
-                          const QString& name, ProgressSink& progress) {
+                          const QString& name, chip::Progress& progress) {
   ProductionRun run = run_;
   run.serial = serialsFor(info);
   const ProductionTally tally = runProduction(

@@ -43,7 +43,7 @@ class Production {
   // The loop on one programmer, on its thread; the result of its last chip, with the worst
   // exit code of all and the chips counted.
   [[nodiscard]] JobResult run(TracedChannel& channel, const hidlink::HidDeviceInfo& info,
-                              const QString& name, ProgressSink& progress);
+                              const QString& name, chip::Progress& progress);
 
   // Chips good and failed, and the rate per hour.
   [[nodiscard]] QString summary() const;

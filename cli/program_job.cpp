@@ -25,7 +25,7 @@ formats::ImageData stamped(const formats::ImageData& file, const SerialStamp& st
 
 // Erase or blank check first when asked, then the write; the first failure ends the chip.
 JobResult programChip(TracedChannel& channel, const ProductionRun& run,
-                      const formats::ImageData& image, ProgressSink& progress) {
+                      const formats::ImageData& image, chip::Progress& progress) {
   JobOrder order = run.order;
   order.file = &image;
   if (run.eraseFirst || run.blankFirst) {
@@ -45,7 +45,7 @@ JobResult programChip(TracedChannel& channel, const ProductionRun& run,
 }  // namespace
 
 ProductionTally runProduction(TracedChannel& channel, const hidlink::HidDeviceInfo& programmer,
-                              const ProductionRun& run, ProgressSink& progress,
+                              const ProductionRun& run, chip::Progress& progress,
                               const NextChip& next, const ChipReport& report) {
   ProductionTally tally;
   const auto start = std::chrono::steady_clock::now();

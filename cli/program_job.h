@@ -60,7 +60,7 @@ using ChipReport = std::function<void(const ChipOutcome&)>;
 
 [[nodiscard]] ProductionTally runProduction(TracedChannel& channel,
                                             const hidlink::HidDeviceInfo& programmer,
-                                            const ProductionRun& run, ProgressSink& progress,
+                                            const ProductionRun& run, chip::Progress& progress,
                                             const NextChip& next, const ChipReport& report);
 
 // The log's record of one chip.

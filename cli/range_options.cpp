@@ -6,10 +6,10 @@
 
 #include <QCoreApplication>
 
+#include "chip/settled_reads.h"
 #include "chip_names.h"
 #include "command_table.h"
 #include "production_options.h"
-#include "settled_reads.h"
 
 namespace cli {
 
@@ -74,9 +74,9 @@ std::optional<QString> readPasses(const QCommandLineParser& parser, Options& opt
   if (!passes) return std::nullopt;
   if (options.command != Command::read)
     return QCoreApplication::translate("pelnovo-cli", "--passes is for read.");
-  if (*passes < 2 || *passes > maxPasses)
+  if (*passes < 2 || *passes > chip::maxPasses)
     return QCoreApplication::translate("pelnovo-cli", "--passes takes 2 to %1: %2")
-        .arg(maxPasses)
+        .arg(chip::maxPasses)
         .arg(parser.value("passes"));
   options.passes = static_cast<std::size_t>(*passes);
   return std::nullopt;

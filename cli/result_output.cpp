@@ -7,10 +7,11 @@
 #include <QCoreApplication>
 #include <QJsonArray>
 
+#include "address_list.h"
 #include "chip/hex_text.h"
 #include "chip/report_protocol.h"
 #include "files/content_digest.h"
-#include "settled_reads.h"
+#include "formats/image_overlay.h"
 
 namespace cli {
 
@@ -31,6 +32,17 @@ QStringList differenceLines(const JobResult& result) {
   return lines;
 }
 
+}  // namespace
+
+QString checksumComparison(std::uint32_t chipSum, std::uint32_t fileSum) {
+  const QString what = QCoreApplication::translate("pelnovo-cli", phaseName(chip::Phase::checksum));
+  const QString sums = chipSum == fileSum
+                           ? QCoreApplication::translate("pelnovo-cli", "chip %1, file %2: equal")
+                           : QCoreApplication::translate("pelnovo-cli", "chip %1, file %2: differ");
+  return QCoreApplication::translate("pelnovo-cli", "%1: %2")
+      .arg(what, sums.arg(hex(chipSum, 6), hex(fileSum, 6)));
+}
+
 QString blankLine(const chip::BlankCheckRecord& record) {
   if (record.status == chip::blankStatus)
     return QCoreApplication::translate("pelnovo-cli", "the chip is blank");
@@ -38,16 +50,13 @@ QString blankLine(const chip::BlankCheckRecord& record) {
       .arg(hex(record.value, 2), hex(record.address, 4));
 }
 
+namespace {
+
 QStringList checksumLines(const JobResult& result) {
-  const QString chipSum = hex(result.chipChecksum.value_or(0), 6);
+  const std::uint32_t chipSum = result.chipChecksum.value_or(0);
   if (!result.fileChecksum)
-    return {QCoreApplication::translate("pelnovo-cli", "checksum %1").arg(chipSum)};
-  const QString fileSum = hex(*result.fileChecksum, 6);
-  return {result.code == ExitCode::success
-              ? QCoreApplication::translate("pelnovo-cli", "checksum %1, file %2: equal")
-                    .arg(chipSum, fileSum)
-              : QCoreApplication::translate("pelnovo-cli", "checksum %1, file %2: differ")
-                    .arg(chipSum, fileSum)};
+    return {QCoreApplication::translate("pelnovo-cli", "checksum %1").arg(hex(chipSum, 6))};
+  return {checksumComparison(chipSum, *result.fileChecksum)};
 }
 
 QStringList dryRunLines(const JobResult& result, std::size_t pageBytes) {
@@ -133,7 +142,7 @@ QStringList resultLines(const Options& options, const JobResult& result) {
 }
 
 QString untouchedNote(const formats::ImageData& file, std::size_t capacity) {
-  const Overlay image = overlay(file, capacity, chip::clearedByte);
+  const formats::Overlay image = formats::overlay(file, capacity, chip::clearedByte);
   const auto untouched = static_cast<int>(std::ranges::count(image.held, false));
   if (untouched == 0) return {};
   return QCoreApplication::translate(

@@ -28,6 +28,10 @@ struct ProgrammerOutcome {
 // The closing table of a run on several programmers.
 [[nodiscard]] QStringList closingTable(const std::vector<ProgrammerOutcome>& outcomes);
 [[nodiscard]] QString outcomeWord(ExitCode code);
+// What a blank check found: blank, or the first byte that is not.
+[[nodiscard]] QString blankLine(const chip::BlankCheckRecord& record);
+// The programmer's checksum against the file's: "checksum: chip …, file …: equal" or "differ".
+[[nodiscard]] QString checksumComparison(std::uint32_t chipSum, std::uint32_t fileSum);
 // A read in passes: which addresses changed between reads; empty for any other job.
 [[nodiscard]] QString changedLine(const JobResult& result);
 

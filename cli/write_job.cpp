@@ -3,157 +3,62 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <QCoreApplication>
-#include <algorithm>
 
+#include "chip/images.h"
 #include "chip/report_protocol.h"
+#include "chip/verified_write.h"
+#include "chip/write_plan.h"
 #include "chip_jobs.h"
-#include "confirmed_reads.h"
+#include "formats/image_overlay.h"
 
-// write and erase: bring the chip's pages in line with the file (or with 0xFF), sending only
-// the pages that differ unless asked for all, then prove the result.
+// write and erase on the engine: the file (or 0xFF) becomes the engine's wanted bytes, and the
+// engine's counts and verdicts become the command line's result.
 namespace cli {
 
 namespace {
 
-struct PagePlan {
-  std::vector<std::size_t> touched;  // pages holding at least one byte of the file
-  std::vector<std::size_t> partial;  // of those, pages the file does not fill
-};
-
-PagePlan planPages(const Overlay& wanted, std::size_t pageBytes) {
-  PagePlan plan;
-  for (std::size_t page = 0; page < wanted.held.size() / pageBytes; ++page) {
-    const auto first = wanted.held.begin() + static_cast<std::ptrdiff_t>(page * pageBytes);
-    const auto last = first + static_cast<std::ptrdiff_t>(pageBytes);
-    const auto heldCount = std::count(first, last, true);
-    if (heldCount == 0) continue;
-    plan.touched.push_back(page);
-    if (static_cast<std::size_t>(heldCount) < pageBytes) plan.partial.push_back(page);
-  }
-  return plan;
+formats::Overlay wantedBytes(const JobOrder& order) {
+  const std::size_t capacity = static_cast<std::size_t>(order.type->capacity);
+  if (order.command != Command::erase)
+    return formats::overlay(*order.file, capacity, chip::clearedByte);
+  return {std::vector<std::uint8_t>(capacity, chip::clearedByte),
+          std::vector<bool>(capacity, true)};
 }
 
-// The blocks holding a byte that a page the file fills only in part keeps from the chip.
-std::vector<std::size_t> blocksOfKeptBytes(const PagePlan& plan, const Overlay& wanted,
-                                           std::size_t pageBytes) {
-  std::vector<std::size_t> blocks;
-  for (const std::size_t page : plan.partial)
-    for (std::size_t address = page * pageBytes; address < (page + 1) * pageBytes; ++address)
-      if (const std::size_t block = address / chip::blockBytes;
-          !wanted.held[address] && (blocks.empty() || blocks.back() < block))
-        blocks.push_back(block);
-  return blocks;
-}
-
-// What the chip holds where we must know it: every touched page for a smart write, only the
-// pages the file does not fill for a full one. Bytes the file leaves out keep the chip's; they
-// go back to the chip and the read-back can only compare with them, so one wrong read answer
-// would change them unseen: they are taken only as two reads agree on them.
-bool learnChip(TracedChannel& channel, const JobOrder& order, const PagePlan& plan, Overlay& wanted,
-               std::vector<std::uint8_t>& current, ProgressSink& progress, JobResult& result) {
-  const chip::ChipTarget target = targetOf(order);
-  const std::size_t pageBytes = chip::pageBytes(target.family);
-  const auto& pages = order.full ? plan.partial : plan.touched;
-  if (!readInto(QString::fromLatin1(phases::read), channel, target,
-                blocksCovering(pages, pageBytes), current, order, progress, result))
-    return false;
-  if (!confirmBlocks(channel, order, blocksOfKeptBytes(plan, wanted, pageBytes), current, result))
-    return false;
-  for (std::size_t address = 0; address < current.size(); ++address)
-    if (!wanted.held[address]) wanted.bytes[address] = current[address];
-  return true;
-}
-
-bool sendPages(TracedChannel& channel, const JobOrder& order, const std::vector<std::size_t>& pages,
-               const std::vector<std::uint8_t>& image, ProgressSink& progress, JobResult& result) {
-  const chip::ChipTarget target = targetOf(order);
-  progress.begin(QString::fromLatin1(phases::write), pages.size() * chip::pageBytes(target.family));
-  const auto transfer = chip::writePages(channel, target, image, pages, order.timeouts.page,
-                                         [&](std::size_t, std::span<const std::uint8_t> bytes) {
-                                           ++result.pagesWritten;
-                                           progress.advance(bytes.size());
-                                           return true;
-                                         });
-  if (transfer.failure)
-    failTransfer(*transfer.failure, channel,
-                 QCoreApplication::translate("pelnovo-cli", "page write"), result);
-  if (transfer.outOfRange) failOutOfRange(*transfer.outOfRange, result);
-  return transfer.complete();
-}
-
-std::vector<bool> bytesOfPages(const std::vector<std::size_t>& pages, std::size_t pageBytes,
-                               std::size_t capacity) {
-  std::vector<bool> marked(capacity);
-  for (const std::size_t page : pages)
-    std::fill_n(marked.begin() + static_cast<std::ptrdiff_t>(page * pageBytes), pageBytes, true);
-  return marked;
-}
-
-bool pageIn(const std::vector<std::size_t>& pages, std::size_t page) {
-  return std::ranges::binary_search(pages, page);
-}
-
-// Reads back what the write must have left, trusting no single read answer: a page the first
-// read wrongly showed as equal is caught here, written now and read back once more.
-void proveWritten(TracedChannel& channel, const JobOrder& order, const PagePlan& plan,
-                  std::vector<std::size_t> written, const std::vector<std::uint8_t>& before,
-                  const std::vector<std::uint8_t>& wanted, ProgressSink& progress,
-                  JobResult& result) {
-  const std::size_t pageBytes = chip::pageBytes(order.type->family);
-  const auto& checked = order.verifyAll ? plan.touched : written;
-  const QString phase = QString::fromLatin1(phases::verify);
-  std::vector<std::uint8_t> readBack(wanted.size(), chip::clearedByte);
-  const std::size_t readBefore = result.bytesRead;
-  const std::vector<bool> judged = bytesOfPages(checked, pageBytes, wanted.size());
-  if (!readConfirmed(phase, channel, order, blocksCovering(checked, pageBytes), wanted, judged,
-                     readBack, progress, result))
+void takeProof(const chip::PageProof& proof, std::size_t pageBytes, const TracedChannel& channel,
+               JobResult& result) {
+  result.pagesWritten += proof.pagesWritten;
+  result.blocksReread += proof.rereads;
+  if (failed(proof.failure, channel, result)) {
+    result.bytesRead += proof.bytesRead;  // a read-back cut short counts as a read
+    if (!proof.repaired.empty() && proof.pagesWritten == proof.repaired.size())
+      result.pagesRepaired = proof.repaired.size();
     return;
-  std::vector<std::size_t> missed;
-  for (const std::size_t page : checked)
-    if (!pageIn(written, page) && chip::pageDiffers(readBack, wanted, pageBytes, page))
-      missed.push_back(page);
-  if (!missed.empty()) {
-    if (!sendPages(channel, order, missed, wanted, progress, result)) return;
-    result.pagesRepaired = missed.size();
-    if (!readConfirmed(phase, channel, order, blocksCovering(missed, pageBytes), wanted,
-                       bytesOfPages(missed, pageBytes, wanted.size()), readBack, progress, result))
-      return;
-    written.insert(written.end(), missed.begin(), missed.end());
-    std::ranges::sort(written);
   }
-  result.bytesRead = readBefore;  // the read-back is counted as verified pages, not as a read
-  bool allKeptOld = !written.empty();
-  for (const std::size_t page : checked) {
-    const auto first = readBack.begin() + static_cast<std::ptrdiff_t>(page * pageBytes);
+  result.pagesRepaired = proof.repaired.size();
+  result.pagesVerified = proof.pagesVerified;
+  result.pagesChecked = proof.pagesChecked;
+  for (const std::size_t page : proof.checked) {
+    const auto first = proof.readBack.begin() + static_cast<std::ptrdiff_t>(page * pageBytes);
     result.content.insert(result.content.end(), first,
                           first + static_cast<std::ptrdiff_t>(pageBytes));
-    const bool wasWritten = pageIn(written, page);
-    // A full write learns only the pages the file does not fill: of the others the old bytes
-    // are unknown, and no refusal is claimed.
-    const bool oldKnown = !order.full || pageIn(plan.partial, page);
-    if (wasWritten && (!oldKnown || chip::pageDiffers(readBack, before, pageBytes, page)))
-      allKeptOld = false;
-    if (!chip::pageDiffers(readBack, wanted, pageBytes, page)) {
-      ++(wasWritten ? result.pagesVerified : result.pagesChecked);
-      continue;
-    }
-    for (std::size_t address = page * pageBytes; address < (page + 1) * pageBytes; ++address)
-      if (readBack[address] != wanted[address])
-        noteDifference(address, readBack[address], wanted[address], result);
   }
+  for (const chip::ByteDifference& difference : proof.differences)
+    noteDifference(difference.address, difference.chip, difference.wanted, result);
   if (result.differenceCount == 0) return;
   result.code = ExitCode::differs;
-  result.refused = allKeptOld;
-  result.error = allKeptOld ? QCoreApplication::translate(
-                                  "pelnovo-cli",
-                                  "the chip refused the writes: every written page still "
-                                  "holds its old bytes (is its write-protect pin high?)")
-                            : QCoreApplication::translate(
-                                  "pelnovo-cli", "verify failed: differing bytes after writing: %1")
-                                  .arg(result.differenceCount);
+  result.refused = proof.noWriteTook;
+  result.error =
+      proof.noWriteTook
+          ? QCoreApplication::translate("pelnovo-cli",
+                                        "the chip refused the writes: every written page still "
+                                        "holds its old bytes (is its write-protect pin high?)")
+          : QCoreApplication::translate("pelnovo-cli",
+                                        "verify failed: differing bytes after writing: %1")
+                .arg(result.differenceCount);
 }
 
-void checkErased(TracedChannel& channel, const JobOrder& order, ProgressSink& progress,
+void checkErased(TracedChannel& channel, const JobOrder& order, chip::Progress& progress,
                  JobResult& result) {
   JobOrder blank = order;
   blank.command = Command::blank;
@@ -168,32 +73,31 @@ void checkErased(TracedChannel& channel, const JobOrder& order, ProgressSink& pr
 
 }  // namespace
 
-JobResult runWriteJob(TracedChannel& channel, const JobOrder& order, ProgressSink& progress) {
+JobResult runWriteJob(TracedChannel& channel, const JobOrder& order, chip::Progress& progress) {
   JobResult result;
-  const std::size_t capacity = static_cast<std::size_t>(order.type->capacity);
-  const std::size_t pageBytes = chip::pageBytes(order.type->family);
-  const bool erase = order.command == Command::erase;
-  const auto erased = std::span(chip::erasedImage()).first(capacity);
-  const formats::ImageData blankImage{{{0, {erased.begin(), erased.end()}}}};
-  Overlay wanted = overlay(erase ? blankImage : *order.file, capacity, chip::clearedByte);
-  const PagePlan plan = planPages(wanted, pageBytes);
-
-  std::vector<std::uint8_t> current(capacity, chip::clearedByte);
-  if (!learnChip(channel, order, plan, wanted, current, progress, result)) return result;
-  // Pages the file leaves alone hold the chip's bytes on both sides, so only touched pages
-  // can differ.
-  const std::vector<std::size_t> pages =
-      order.full ? plan.touched : chip::differingPages(current, wanted.bytes, pageBytes);
+  const chip::ChipTarget target = targetOf(order);
+  const formats::Overlay wanted = wantedBytes(order);
   if (order.dryRun) {
-    result.pagesPlanned = pages;
+    const chip::WritePlan plan = chip::planWrite(channel, target, wanted.bytes, wanted.held,
+                                                 order.full, order.timeouts, progress);
+    result.bytesRead = plan.bytesRead;
+    result.blocksReread = plan.rereads;
+    if (!failed(plan.failure, channel, result)) result.pagesPlanned = plan.planned;
     return result;
   }
-  if (!sendPages(channel, order, pages, wanted.bytes, progress, result)) return result;
-  if (!order.verify) return result;
-  if (erase)
-    checkErased(channel, order, progress, result);
-  else
-    proveWritten(channel, order, plan, pages, current, wanted.bytes, progress, result);
+  const bool erase = order.command == Command::erase;
+  // An erase proves itself by the programmer's blank check instead of a read-back.
+  const chip::WriteOptions options{
+      .full = order.full, .verify = order.verify && !erase, .verifyAll = order.verifyAll};
+  const chip::VerifiedWrite write = chip::writeVerified(channel, target, wanted.bytes, wanted.held,
+                                                        options, order.timeouts, progress);
+  result.bytesRead = write.plan.bytesRead;
+  result.blocksReread = write.plan.rereads;
+  if (failed(write.plan.failure, channel, result)) return result;
+  result.pagesWritten = write.sent.pagesWritten;
+  if (failed(write.sent.failure, channel, result)) return result;
+  if (write.proof) takeProof(*write.proof, chip::pageBytes(target.family), channel, result);
+  if (erase && order.verify) checkErased(channel, order, progress, result);
   return result;
 }
 

@@ -4,9 +4,10 @@
 
 #include "image_file_format.h"
 
-#include <algorithm>
 #include <span>
 #include <string>
+
+#include "formats/image_overlay.h"
 
 namespace view {
 
@@ -26,10 +27,10 @@ std::variant<QByteArray, formats::FormatError> bufferWithFile(const QByteArray& 
   auto parsed = formats::parseImage(format, unsignedBytes(content),
                                     static_cast<std::uint64_t>(buffer.size()));
   if (auto* error = std::get_if<formats::FormatError>(&parsed)) return std::move(*error);
-  QByteArray result = buffer;
-  for (const formats::Segment& segment : std::get<formats::ImageData>(parsed).segments)
-    std::ranges::copy(segment.bytes, result.begin() + segment.address);
-  return result;
+  const formats::Overlay laid =
+      formats::overlay(std::get<formats::ImageData>(parsed), unsignedBytes(buffer));
+  return QByteArray(reinterpret_cast<const char*>(laid.bytes.data()),
+                    static_cast<qsizetype>(laid.bytes.size()));
 }
 
 QByteArray fileContentOf(const QByteArray& buffer, formats::Format format,

@@ -352,12 +352,12 @@
         <translation>контрольная сумма %1</translation>
     </message>
     <message>
-        <source>checksum %1, file %2: equal</source>
-        <translation>контрольная сумма %1, файла %2: совпадают</translation>
+        <source>chip %1, file %2: equal</source>
+        <translation>микросхема %1, файл %2: совпадают</translation>
     </message>
     <message>
-        <source>checksum %1, file %2: differ</source>
-        <translation>контрольная сумма %1, файла %2: различаются</translation>
+        <source>chip %1, file %2: differ</source>
+        <translation>микросхема %1, файл %2: различаются</translation>
     </message>
     <message>
         <source>nothing to write: the chip already holds the file</source>
@@ -430,10 +430,6 @@
     <message>
         <source>%1: not blank: 0x%2 at 0x%3</source>
         <translation>%1: не чистая: 0x%2 по адресу 0x%3</translation>
-    </message>
-    <message>
-        <source>%1: chip %2, file %3: differ</source>
-        <translation>%1: микросхема %2, файл %3: различаются</translation>
     </message>
     <message>
         <source>exchange %1 stopped: %2</source>

@@ -41,13 +41,16 @@ class FuzzHost : public chip::OperationHost {
   bool pinA0() const override { return setup_.a0; }
   bool pinA1() const override { return setup_.a1; }
 
-  void setProgressVisible(bool visible) override { bar.visible = visible; }
-  void setProgressMaximum(int maximum) override { bar.maximum = maximum; }
-  int progressMaximum() const override { return bar.maximum; }
-  void setProgressPosition(int position) override {
-    bar.position = position;
-    if (bar.visible) bar.positionsWhileVisible.push_back(position);
+  void begin(chip::Phase phase, std::size_t totalBytes) override {
+    bar.visible = true;
+    bar.maximum = steps_.begin(phase, totalBytes, images_.ChipFamily);
   }
+  void advance(std::size_t bytes) override { setPosition(steps_.advance(bytes)); }
+  void rewind() override {
+    steps_.rewind();
+    setPosition(0);
+  }
+  void end() override { bar.visible = false; }
 
   void tell(const chip::OperationReport& report) override { reports.push_back(report); }
   bool confirm(chip::Question question) override {
@@ -80,6 +83,11 @@ class FuzzHost : public chip::OperationHost {
   std::vector<chip::OperationReport> reports;
 
  private:
+  void setPosition(int position) {
+    bar.position = position;
+    if (bar.visible) bar.positionsWhileVisible.push_back(position);
+  }
+
   const Setup& setup_;
   chip::ImageStore& images_;
   FuzzProgrammer& programmer_;
@@ -87,6 +95,7 @@ class FuzzHost : public chip::OperationHost {
   OperationScript script_;
   bool active_ = true;
   bool stop_ = false;
+  chip::StepCount steps_;
 };
 
 }  // namespace fuzz

@@ -18,11 +18,7 @@
 // A programmer's job runs on a thread of its own; what it throws ends that job, not the run.
 namespace {
 
-class NoProgress : public cli::ProgressSink {
- public:
-  void begin(const QString&, std::size_t) override {}
-  void advance(std::size_t) override {}
-};
+using chip::NoProgress;
 
 // A channel whose cable gives out in a way the code below it reports by throwing.
 class ThrowingChannel : public chip::ReportChannel {

@@ -45,6 +45,7 @@ class Operations : public testing::Test {
                std::uint8_t pins = 0) {
     images.ChipCapacity = type.capacity;
     images.ChipFamily = type.family;
+    host.family = type.family;
     chip::clearAllImages(images);
     device.plug(type, pins, std::move(contents));
   }

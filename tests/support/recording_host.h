@@ -23,7 +23,8 @@ class RecordingHost : public chip::OperationHost {
   bool a0 = false;
   bool a1 = false;
   bool stop = false;
-  std::deque<bool> answers;  // Yes/No in order; empty: No
+  std::uint8_t family = chip::LargeFamily;  // the chip's, for the bar's steps
+  std::deque<bool> answers;                 // Yes/No in order; empty: No
   std::function<std::unique_ptr<chip::ReportChannel>()> channels;
   std::function<void()> whileAsking;     // runs while the question is open
   std::function<void()> whileEventsRun;  // runs inside each event pumping
@@ -39,15 +40,19 @@ class RecordingHost : public chip::OperationHost {
   bool pinA0() const override { return a0; }
   bool pinA1() const override { return a1; }
 
-  void setProgressVisible(bool visible) override { log.emplace_back(visible ? "show" : "hide"); }
-  void setProgressMaximum(int maximum) override {
-    maximum_ = maximum;
-    log.push_back("max " + std::to_string(maximum));
+  // The bar as the window draws it from the progress.
+  void begin(chip::Phase phase, std::size_t totalBytes) override {
+    log.emplace_back("show");
+    log.push_back("max " + std::to_string(steps_.begin(phase, totalBytes, family)));
   }
-  int progressMaximum() const override { return maximum_; }
-  void setProgressPosition(int position) override {
-    log.push_back("pos " + std::to_string(position));
+  void advance(std::size_t bytes) override {
+    log.push_back("pos " + std::to_string(steps_.advance(bytes)));
   }
+  void rewind() override {
+    steps_.rewind();
+    log.emplace_back("pos 0");
+  }
+  void end() override { log.emplace_back("hide"); }
 
   // In the window's words, as the user would read them.
   void tell(const chip::OperationReport& report) override {
@@ -95,5 +100,5 @@ class RecordingHost : public chip::OperationHost {
     std::vector<std::string>& log_;
   };
 
-  int maximum_ = 100;
+  chip::StepCount steps_;
 };
