@@ -45,12 +45,15 @@ std::vector<std::uint8_t> demoContents() {
   return bytes;
 }
 
-std::shared_ptr<sim::VirtualProgrammer> demoProgrammer() {
+// `writeProtected`: the chip's write-protect pin held high, to see how a write that does not
+// take is told.
+std::shared_ptr<sim::VirtualProgrammer> demoProgrammer(bool writeProtected) {
   auto programmer = std::make_shared<sim::VirtualProgrammer>();
   constexpr std::uint8_t pinsLow = 0;
   programmer->attach(
       sim::EepromChip(sim::chipTypeOfCapacity(demoChipBytes), pinsLow, demoContents()));
   programmer->setTiming({.enabled = true});
+  if (writeProtected) programmer->addFault({sim::FaultKind::WriteProtected, std::nullopt});
   return programmer;
 }
 
@@ -64,7 +67,8 @@ int main(int argc, char* argv[]) {
   installApplicationIcon(application);
   QtUserDialogs dialogs;
   sim::VirtualHidBus hid;
-  hid.plugProgrammer(demoProgrammer());
+  hid.plugProgrammer(
+      demoProgrammer(QApplication::arguments().contains(QStringLiteral("--write-protected"))));
   TForm1 form(hid, dialogs);
   dialogs.setParentWindow(&form);
   form.show();

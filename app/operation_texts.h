@@ -35,4 +35,22 @@ inline constexpr std::string_view checksumsEqualText = QT_TRANSLATE_NOOP("Pelnov
 inline constexpr std::string_view checksumsDifferText =
     QT_TRANSLATE_NOOP("Pelnovo", " - Прошивки не одинаковые !");
 
+// After a write's read-back: how many written pages do not hold what was sent, and where
+// the first difference is; the second line when not one page took.
+inline constexpr std::string_view pagesNotHeldText = QT_TRANSLATE_NOOP(
+    "Pelnovo",
+    "Проверка после записи: %1 из %2 записанных страниц не совпадают с буфером, первое "
+    "отличие по адресу %3.");
+inline constexpr std::string_view noPageTookText = QT_TRANSLATE_NOOP(
+    "Pelnovo",
+    "Микросхема не приняла ни одной страницы: вероятно, на выводе защиты от записи (WP) "
+    "высокий уровень.");
+// The comparison of the chip with the buffer.
+inline constexpr std::string_view chipHoldsBufferText =
+    QT_TRANSLATE_NOOP("Pelnovo", "Микросхема совпадает с буфером.");
+inline constexpr std::string_view chipDiffersText = QT_TRANSLATE_NOOP(
+    "Pelnovo",
+    "Байтов микросхемы, отличающихся от буфера: %1, первый по адресу %2. Отличия отмечены: "
+    "F8 - следующее, Shift+F8 - предыдущее.");
+
 }  // namespace ui

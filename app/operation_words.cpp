@@ -51,10 +51,30 @@ QString checksumWords(const chip::ChecksumComparison& sums) {
          ui::text(equal ? ui::checksumsEqualText : ui::checksumsDifferText);
 }
 
+QString notHeldWords(const chip::WrittenPagesNotHeld& check) {
+  const QString counted =
+      ui::text(ui::pagesNotHeldText)
+          .arg(check.pagesNotHeld)
+          .arg(check.pagesWritten)
+          .arg(hex(static_cast<std::uint32_t>(check.firstAddress), addressDigits));
+  return check.noPageTook ? counted + u'\n' + ui::text(ui::noPageTookText) : counted;
+}
+
+QString comparisonWords(const chip::ComparedWithChip& comparison) {
+  if (comparison.differingBytes == 0) return ui::text(ui::chipHoldsBufferText);
+  return ui::text(ui::chipDiffersText)
+      .arg(comparison.differingBytes)
+      .arg(hex(static_cast<std::uint32_t>(comparison.firstAddress), addressDigits));
+}
+
 struct Words {
   QString operator()(chip::Verdict verdict) const { return verdictWords(verdict); }
   QString operator()(const chip::BlankCheckRecord& record) const { return blankCheckWords(record); }
   QString operator()(const chip::ChecksumComparison& sums) const { return checksumWords(sums); }
+  QString operator()(const chip::WrittenPagesNotHeld& check) const { return notHeldWords(check); }
+  QString operator()(const chip::ComparedWithChip& comparison) const {
+    return comparisonWords(comparison);
+  }
 };
 
 }  // namespace

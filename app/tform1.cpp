@@ -149,6 +149,7 @@ void TForm1::buildMenu() {
   addCommand(chipMenu, "mRead", ui::text(ui::readText), &TForm1::mReadClick);
   addCommand(chipMenu, "mWriteBuffer", ui::text(ui::writeText), &TForm1::mWriteBufferClick);
   addCommand(chipMenu, "mFastWrite", ui::text(ui::fastWriteText), &TForm1::mFastWriteClick);
+  addCommand(chipMenu, "mCompareChip", ui::text(ui::compareChipText), &TForm1::mCompareChipClick);
   separator(chipMenu, "N8");
   addCommand(chipMenu, "mIsClear", ui::text(ui::blankCheckText), &TForm1::mIsClearClick);
   addCommand(chipMenu, "mClearAll", ui::text(ui::eraseText), &TForm1::mClearAllClick);

@@ -9,8 +9,10 @@
 //   checksum panel                        -> chip/checksum
 //   view transfers, the hex view          -> view/image_transfer, view/hex_document
 //   read, write, fast write, erase,
-//   blank check, checksum comparison      -> chip/chip_operations (ChipOperations), run under
-//                                            the window's guard through OperationHostAdapter
+//   blank check, checksum comparison,
+//   comparison with the chip              -> chip/chip_operations (ChipOperations), run under
+//                                            the window's guard through OperationHostAdapter;
+//                                            the differing bytes marked in view/hex_document
 //   load and save image files             -> view file operations, through UserDialogs
 //   connection state                      -> link/ (HidCtl)
 
@@ -89,6 +91,7 @@ class TForm1 : public QMainWindow {
   void mReadClick();
   void mWriteBufferClick();
   void mFastWriteClick();
+  void mCompareChipClick();
   void mClearAllClick();
   void mIsClearClick();
   void mCompareCSClick();

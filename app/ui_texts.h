@@ -22,6 +22,7 @@ inline constexpr char chipMenuText[] = QT_TRANSLATE_NOOP("Pelnovo", "Микро�
 inline constexpr char readText[] = QT_TRANSLATE_NOOP("Pelnovo", "Чтение");
 inline constexpr char writeText[] = QT_TRANSLATE_NOOP("Pelnovo", "Запись");
 inline constexpr char fastWriteText[] = QT_TRANSLATE_NOOP("Pelnovo", "Быстрая запись");
+inline constexpr char compareChipText[] = QT_TRANSLATE_NOOP("Pelnovo", "Сверить с микросхемой");
 inline constexpr char blankCheckText[] = QT_TRANSLATE_NOOP("Pelnovo", "Проверка на чистоту");
 inline constexpr char eraseText[] = QT_TRANSLATE_NOOP("Pelnovo", "Очистка");
 inline constexpr char compareChecksumText[] = QT_TRANSLATE_NOOP("Pelnovo", "Сравнение КС");

@@ -12,6 +12,7 @@
 
 #include "jobs/chip_jobs.h"
 #include "link/hid_report_channel.h"
+#include "model_clock_channel.h"
 #include "sim/virtual_hid_bus.h"
 
 // pelnovo-cli's write and verify on a 24С512, timed by the virtual programmer's real-pace
@@ -29,25 +30,6 @@ std::vector<std::uint8_t> randomBytes(unsigned seed) {
   std::ranges::generate(bytes, [&] { return static_cast<std::uint8_t>(generator()); });
   return bytes;
 }
-
-// Hands requests straight to the programmer and adds up how long the real one would take.
-class ModelClockChannel : public chip::ReportChannel {
- public:
-  explicit ModelClockChannel(sim::VirtualProgrammer& programmer) : programmer_(programmer) {}
-
-  int exchange(chip::ProgrammerReport& report, std::chrono::milliseconds) override {
-    const sim::Outcome outcome = programmer_.exchange(report);
-    elapsed += outcome.latency;
-    if (outcome.delivery != sim::Delivery::Answer) return 0;
-    report = outcome.answer;
-    return static_cast<int>(report.size() - 1);
-  }
-
-  std::chrono::microseconds elapsed{0};
-
- private:
-  sim::VirtualProgrammer& programmer_;
-};
 
 using chip::NoProgress;
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -28,9 +29,10 @@ struct ImageStore {
   std::array<std::uint8_t, pageMapEntries> PageDirtyMap{};
   std::int32_t ChipCapacity = chipCatalogue[startChipIndex].capacity;
   std::uint8_t ChipFamily = chipCatalogue[startChipIndex].family;
-  // False once the pins address another chip: until a read, a completed write or an erase
-  // tells what it holds, a fast write must send every page.
-  bool chipImageKnown = true;
+  // The bytes of ChipImage that say nothing of the chip: all of them once the pins address
+  // another chip, and the pages a write sent until a read-back shows what they hold. A fast
+  // write sends every page holding such a byte.
+  std::bitset<imageBytes> chipUnknown;
 
   [[nodiscard]] std::span<std::uint8_t> editInUse() {
     return std::span(EditImage).first(static_cast<std::size_t>(ChipCapacity));
@@ -48,6 +50,9 @@ void clearAllImages(ImageStore& store);
 
 // After a pin option changed: ChipImage describes the chip at the old address.
 void forgetChipImage(ImageStore& store);
+// The bytes of ChipImage from `address` on: now what the chip was seen to hold, or unknown.
+void learnChipBytes(ImageStore& store, std::size_t address, std::span<const std::uint8_t> bytes);
+void forgetChipBytes(ImageStore& store, std::size_t address, std::size_t count);
 
 void clearEditImage(ImageStore& store);
 

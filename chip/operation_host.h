@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <variant>
@@ -25,9 +26,31 @@ struct ChecksumComparison {
   friend bool operator==(const ChecksumComparison&, const ChecksumComparison&) = default;
 };
 
+// What the read-back after a write found when a written page does not hold what was sent.
+// `noPageTook`: not one written page changed to what was sent, as when the chip's
+// write-protect pin holds every write off.
+struct WrittenPagesNotHeld {
+  std::size_t pagesWritten = 0;
+  std::size_t pagesNotHeld = 0;
+  std::size_t firstAddress = 0;  // the first byte that differs from what was sent
+  bool noPageTook = false;
+
+  friend bool operator==(const WrittenPagesNotHeld&, const WrittenPagesNotHeld&) = default;
+};
+
+// What reading the chip against the image found; no differing byte: the chip holds the image.
+struct ComparedWithChip {
+  std::size_t differingBytes = 0;
+  std::size_t firstAddress = 0;  // with differing bytes only
+
+  friend bool operator==(const ComparedWithChip&, const ComparedWithChip&) = default;
+};
+
 // What an operation tells the user when it ends: the verdict on the first failing answer, or
-// what a blank check or a checksum comparison found. The window puts it into words.
-using OperationReport = std::variant<Verdict, BlankCheckRecord, ChecksumComparison>;
+// what a blank check, a checksum comparison, a write's read-back or a comparison with the chip
+// found. The window puts it into words.
+using OperationReport = std::variant<Verdict, BlankCheckRecord, ChecksumComparison,
+                                     WrittenPagesNotHeld, ComparedWithChip>;
 
 // What a chip operation needs from the window. The main window implements it; tests record.
 // The progress is the window's bar.

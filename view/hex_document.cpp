@@ -193,6 +193,13 @@ void HexDocument::markSaved(const QString& name) {
   emit marksCleared();
 }
 
+void HexDocument::markOnly(const std::vector<qsizetype>& offsets) {
+  std::fill(marks_.begin(), marks_.end(), false);
+  for (const qsizetype offset : offsets)
+    if (offset >= 0 && offset < size()) marks_[static_cast<std::size_t>(offset)] = true;
+  emit marksReplaced();
+}
+
 bool HexDocument::overwriteByte(qsizetype offset, std::uint8_t value, Step step) {
   if (locked_ || offset < 0 || offset >= size() || byteAt(offset) == value) return false;
   undo_.push(new OverwriteCommand(*this, offset, value, step));

@@ -69,6 +69,10 @@ class HexDocument : public QObject {
   // After a save: the name is the document's from now on, and it is clean and writable. The
   // marks go, so views redraw (marksCleared); the bytes did not change, so no change notice.
   void markSaved(const QString& name);
+  // Marks exactly the given bytes (offsets past the end are left out), as the bytes found to
+  // differ from somewhere else, for the walk from mark to mark. Every other mark goes; the
+  // bytes, the undo history and the modified state stay; allowed while locked, being no edit.
+  void markOnly(const std::vector<qsizetype>& offsets);
 
   // Edits. Each returns false and changes nothing when locked or out of range; an overwrite
   // with the value already there is no edit. An overwrite of the byte the step before
@@ -100,6 +104,8 @@ class HexDocument : public QObject {
   void reloaded();
   // Every changed mark was dropped while the bytes stayed as they were.
   void marksCleared();
+  // The marks were set anew while the bytes stayed as they were.
+  void marksReplaced();
 
  private:
   friend class OverwriteCommand;

@@ -62,6 +62,7 @@ HexEditor::HexEditor(HexDocument& document, QWidget* parent)
   connect(&document_, &HexDocument::changed, this, &HexEditor::documentChanged);
   connect(&document_, &HexDocument::reloaded, this, &HexEditor::documentReloaded);
   connect(&document_, &HexDocument::marksCleared, viewport(), qOverload<>(&QWidget::update));
+  connect(&document_, &HexDocument::marksReplaced, viewport(), qOverload<>(&QWidget::update));
   autoScroll_->setInterval(autoScrollInterval);
   connect(autoScroll_, &QTimer::timeout, this, &HexEditor::autoScroll);
   updateScrollBars();

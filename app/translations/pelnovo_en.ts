@@ -396,5 +396,25 @@ Bytes changed since the last read or load: %3</translation>
         <source>Подключение программатора</source>
         <translation>Programmer connection</translation>
     </message>
+    <message>
+        <source>Проверка после записи: %1 из %2 записанных страниц не совпадают с буфером, первое отличие по адресу %3.</source>
+        <translation>Check after writing: %1 of %2 written pages do not match the buffer, first difference at address %3.</translation>
+    </message>
+    <message>
+        <source>Микросхема не приняла ни одной страницы: вероятно, на выводе защиты от записи (WP) высокий уровень.</source>
+        <translation>The chip took none of the pages: its write-protect pin (WP) is probably high.</translation>
+    </message>
+    <message>
+        <source>Микросхема совпадает с буфером.</source>
+        <translation>The chip matches the buffer.</translation>
+    </message>
+    <message>
+        <source>Байтов микросхемы, отличающихся от буфера: %1, первый по адресу %2. Отличия отмечены: F8 - следующее, Shift+F8 - предыдущее.</source>
+        <translation>Chip bytes differing from the buffer: %1, the first at address %2. The differences are marked: F8 next, Shift+F8 previous.</translation>
+    </message>
+    <message>
+        <source>Сверить с микросхемой</source>
+        <translation>Compare with chip</translation>
+    </message>
 </context>
 </TS>

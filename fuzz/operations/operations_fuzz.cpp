@@ -94,7 +94,8 @@ struct Bench {
   explicit Bench(const Setup& setup, FuzzInput& input)
       : programmer(input, setup.chipContentSeed, bar),
         host(setup, *images, programmer, *view, bar),
-        ops(*images, host, {.page = pageTimeout, .wholeChip = wholeChipTimeout}) {
+        ops(*images, host, {.page = pageTimeout, .wholeChip = wholeChipTimeout},
+            chip::WriteCheck::answersOnly) {
     const chip::ChipType& type = chip::chipCatalogue[setup.chipIndex];
     images->ChipCapacity = type.capacity;
     images->ChipFamily = type.family;

@@ -19,6 +19,7 @@
 #include "app/panel_status_bar.h"
 #include "app/tform1.h"
 #include "app/ui_texts.h"
+#include "chip/report_protocol.h"
 #include "support/programmer_on_bus.h"
 #include "support/qt_printers.h"
 #include "support/scripted_dialogs.h"
@@ -90,6 +91,13 @@ class ChipCommands : public testing::Test {
     return {image.begin(), image.begin() + form->images().ChipCapacity};
   }
   QString panel(int i) { return form->statusPanels()->panelText(i); }
+  // The page writes among the requests; the read-back that follows them is left out.
+  std::vector<chip::ProgrammerReport> writeRequests() {
+    std::vector<chip::ProgrammerReport> writes;
+    for (const auto& request : device.requests())
+      if (request[1] == chip::writeLargeCode) writes.push_back(request);
+    return writes;
+  }
   std::vector<qsizetype> markedBytes() {
     std::vector<qsizetype> marked;
     for (qsizetype i = 0; i < form->document().size(); ++i)
@@ -132,9 +140,9 @@ TEST_P(CommandDuringARead, DoesNotRun) {
 
 INSTANTIATE_TEST_SUITE_P(AnyCommand, CommandDuringARead,
                          testing::Values(FiredCommand{"mRead"}, FiredCommand{"mWriteBuffer"},
-                                         FiredCommand{"mFastWrite"}, FiredCommand{"mClearAll"},
-                                         FiredCommand{"mIsClear"}, FiredCommand{"mCompareCS"},
-                                         FiredCommand{"mClearBuffer"},
+                                         FiredCommand{"mFastWrite"}, FiredCommand{"mCompareChip"},
+                                         FiredCommand{"mClearAll"}, FiredCommand{"mIsClear"},
+                                         FiredCommand{"mCompareCS"}, FiredCommand{"mClearBuffer"},
                                          FiredCommand{"mLoadFromFile"}, FiredCommand{"N24021"},
                                          FiredCommand{"mA0"}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -305,7 +313,7 @@ TEST_F(ChipCommands, FastWriteAfterAnA0ToggleSendsEveryPageUntilAReadMakesTheChi
   device.clearLog();
   dialogs.answers = {true};
   item("mFastWrite")->trigger();
-  EXPECT_EQ(device.requests().size(), pages);
+  EXPECT_EQ(writeRequests().size(), pages);
   EXPECT_TRUE(dialogs.messages.isEmpty());
   EXPECT_TRUE(std::ranges::equal(other.contents(), editImage()));
 
@@ -320,9 +328,9 @@ TEST_F(ChipCommands, FastWriteAfterAnA0ToggleSendsEveryPageUntilAReadMakesTheChi
   device.clearLog();
   dialogs.answers = {true};
   item("mFastWrite")->trigger();
-  ASSERT_EQ(device.requests().size(), 1u) << "known again after the read";
-  EXPECT_EQ(device.requests().front()[3], 0x13);  // the page at 0x1380
-  EXPECT_EQ(device.requests().front()[4], 0x80);
+  ASSERT_EQ(writeRequests().size(), 1u) << "known again after the read";
+  EXPECT_EQ(writeRequests().front()[3], 0x13);  // the page at 0x1380
+  EXPECT_EQ(writeRequests().front()[4], 0x80);
 }
 
 }  // namespace

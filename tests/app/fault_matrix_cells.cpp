@@ -142,9 +142,11 @@ void expectWrite(Outcome& out, const Cell& cell, const Effect& effect, const Con
   const std::size_t at = cell.exchange * page;
   const bool fails = !effect.failure.empty();
   const std::size_t confirmed = fails ? at : size;
-  copyRange(written, out.chipImage, 0, confirmed);  // each confirmed page is what the chip holds
   copyRange(written, out.chip, 0, confirmed);
   if (fails && effect.requestCarriedOut) copyRange(written, out.chip, at, at + page);
+  if (fails) return;  // an answered page is not known to hold what was sent until read back
+  out.requests += size / chip::blockBytes;  // the read-back, after the last page
+  out.chipImage = written;
 }
 
 std::string recordMessage(const Cell& cell, const Contents& contents) {

@@ -178,6 +178,7 @@ TEST_F(Form, MenuTreeReadsBackExactly) {
        {{"mRead", "Чтение"},
         {"mWriteBuffer", "Запись"},
         {"mFastWrite", "Быстрая запись"},
+        {"mCompareChip", "Сверить с микросхемой"},
         {"N8", ""},
         {"mIsClear", "Проверка на чистоту"},
         {"mClearAll", "Очистка"},

@@ -180,11 +180,19 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(MnemonicCase{"N1", "М"}, MnemonicCase{"N4", "Б"}, MnemonicCase{"N14", "Т"},
                     MnemonicCase{"N18", "А"}, MnemonicCase{"N11", "В"}, MnemonicCase{"mRead", "Ч"},
                     MnemonicCase{"mWriteBuffer", "З"}, MnemonicCase{"mFastWrite", "Б"},
-                    MnemonicCase{"mIsClear", "П"}, MnemonicCase{"mClearAll", "О"},
-                    MnemonicCase{"mCompareCS", "С"}, MnemonicCase{"mLoadFromFile", "З"},
-                    MnemonicCase{"mSaveToFile", "С"}, MnemonicCase{"mClearBuffer", "О"},
-                    MnemonicCase{"N242561", ""}, MnemonicCase{"mA0", ""}),
+                    MnemonicCase{"mCompareChip", "С"}, MnemonicCase{"mIsClear", "П"},
+                    MnemonicCase{"mClearAll", "О"}, MnemonicCase{"mCompareCS", "К"},
+                    MnemonicCase{"mLoadFromFile", "З"}, MnemonicCase{"mSaveToFile", "С"},
+                    MnemonicCase{"mClearBuffer", "О"}, MnemonicCase{"N242561", ""},
+                    MnemonicCase{"mA0", ""}),
     [](const auto& info) { return std::string(info.param.item); });
+
+// A screen reader walking the chip menu reads the comparison with the chip by its caption.
+TEST_F(WindowReach, TheChipMenuReadsTheComparisonWithTheChipByItsRussianName) {
+  auto* chipMenu = form.findChild<QMenu*>(QStringLiteral("N1Menu"));
+  ASSERT_NE(chipMenu, nullptr);
+  EXPECT_TRUE(namesUnder(chipMenu).contains(QString::fromUtf8("Сверить с микросхемой")));
+}
 
 // Alt with the letter opens the menu, and the letter alone then runs its item.
 TEST_F(WindowReach, AltAndTheLetterOpenTheMenuAndTheLetterRunsAnItem) {

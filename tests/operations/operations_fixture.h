@@ -26,7 +26,11 @@ class Operations : public testing::Test {
   chip::ImageStore images;
   ProgrammerOnBus device;
   RecordingHost host;
-  chip::ChipOperations ops{images, host, {.page = shortTimeout, .wholeChip = shortTimeout}};
+  // The write's own exchanges: a page counts as written once its answer is right.
+  chip::ChipOperations ops{images,
+                           host,
+                           {.page = shortTimeout, .wholeChip = shortTimeout},
+                           chip::WriteCheck::answersOnly};
 
   Operations() {
     host.channels = [this] { return device.open(); };

@@ -42,6 +42,10 @@ class ProgrammerOnBus {
   void recordCopiesDifferAt(std::size_t recordByte) {
     programmer_->addFault({sim::FaultKind::DifferingCopies, std::nullopt, recordByte});
   }
+  // The chip's write-protect pin held high from now on: writes are acknowledged, none takes.
+  void writeProtect() { programmer_->addFault({sim::FaultKind::WriteProtected, std::nullopt}); }
+  // That page write is acknowledged, but the chip keeps the page's first byte inverted.
+  void losesWriteAt(std::size_t exchange) { fault(sim::FaultKind::LosesWrite, exchange); }
   void badStatus() { programmer_->addFault({sim::FaultKind::BadStatus, std::nullopt, 5, 0x00}); }
   // The answer to that write carries another code in byte 1, its markers intact.
   void failWriteAt(std::size_t exchange) { otherCodeAt_ = programmer_->exchangeCount() + exchange; }
@@ -60,6 +64,8 @@ class ProgrammerOnBus {
   }
   void clearLog() { programmer_->clearLog(); }
   [[nodiscard]] std::span<const std::uint8_t> contents() const { return chip_->contents(); }
+  // Changes a byte on the chip behind the program's back.
+  void setChipByte(std::size_t address, std::uint8_t value) { chip_->contents()[address] = value; }
 
   [[nodiscard]] sim::VirtualHidBus& bus() { return bus_; }
   [[nodiscard]] sim::VirtualProgrammer& programmer() { return *programmer_; }

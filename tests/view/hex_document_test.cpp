@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "view/hex_document.h"
 
@@ -158,6 +159,29 @@ TEST(HexDocument, SaveDropsTheMarksWithoutAChangeNotice) {
   EXPECT_FALSE(document.isMarked(2));
   EXPECT_EQ(cleared.count(), 1);
   EXPECT_EQ(changes.count(), 0);
+}
+
+// The bytes found to differ from the chip take the place of the edit marks; the edit itself,
+// its undo and the modified state stay, and a locked document takes the marks too.
+TEST(HexDocument, MarkOnlyReplacesTheMarksAndKeepsTheEditsAndTheirUndo) {
+  view::HexDocument document;
+  document.load(QByteArray(8, '\0'));
+  ASSERT_TRUE(document.overwriteByte(1, 0x07));
+  document.setLocked(true);
+  QSignalSpy changes(&document, &view::HexDocument::changed);
+  QSignalSpy replaced(&document, &view::HexDocument::marksReplaced);
+  document.markOnly({3, 4, 8, -1});
+  std::vector<qsizetype> marked;
+  for (qsizetype i = 0; i < document.size(); ++i)
+    if (document.isMarked(i)) marked.push_back(i);
+  EXPECT_EQ(marked, (std::vector<qsizetype>{3, 4}));
+  EXPECT_EQ(replaced.count(), 1);
+  EXPECT_EQ(changes.count(), 0);
+  EXPECT_EQ(document.byteAt(1), 0x07);
+  EXPECT_TRUE(document.isModified());
+  document.setLocked(false);
+  ASSERT_TRUE(document.undo());
+  EXPECT_EQ(document.byteAt(1), 0x00);
 }
 
 }  // namespace
