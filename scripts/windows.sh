@@ -69,7 +69,8 @@ EOF
 
 # What the window needs of Qt and nothing more. Two traps of 6.4.2 on Windows: Debian's tarball
 # has no wintab, so no tablet events; and the windows platform plugin does not compile without
-# OpenGL (it is then loaded at run time, so no OpenGL driver is needed to start).
+# OpenGL (it is then loaded at run time, so no OpenGL driver is needed to start). The windows
+# plugin draws without Direct2D, and Pelnovo reads no JPEG: both left out save a tenth of it.
 qt_options=(
   -DBUILD_SHARED_LIBS=ON
   -DCMAKE_BUILD_TYPE=Release
@@ -83,6 +84,8 @@ qt_options=(
   -DFEATURE_xml=OFF
   -DFEATURE_tabletevent=OFF
   -DFEATURE_opengl=ON
+  -DFEATURE_direct2d=OFF
+  -DFEATURE_jpeg=OFF
   -DFEATURE_testlib=ON
   -DFEATURE_gui=ON
   -DFEATURE_widgets=ON
@@ -94,42 +97,32 @@ qt_options=(
   -DFEATURE_system_harfbuzz=OFF
   -DFEATURE_system_doubleconversion=OFF
 )
-# The command line and its tests need Core and Test only: a third of the build.
-qt_ci_options=(
-  -DBUILD_SHARED_LIBS=ON
-  -DCMAKE_BUILD_TYPE=Release
-  -DQT_BUILD_EXAMPLES=OFF
-  -DQT_BUILD_TESTS=OFF
-  -DFEATURE_sql=OFF
-  -DFEATURE_network=OFF
-  -DFEATURE_dbus=OFF
-  -DFEATURE_concurrent=OFF
-  -DFEATURE_xml=OFF
-  -DFEATURE_gui=OFF
-  -DFEATURE_widgets=OFF
-  -DFEATURE_testlib=ON
-  -DFEATURE_system_zlib=OFF
-  -DFEATURE_system_pcre2=OFF
-  -DFEATURE_system_doubleconversion=OFF
-)
-
 # Qt for Windows in a folder named after its options, reused while its stamp says it is whole.
+# The command line and its tests need only Core and Test, a fifth of the build: --ci builds
+# those in the build folder and uses Qt from there; a later full run goes on from them.
 build_qt() {
-  local options=("${qt_options[@]}")
-  $ci && options=("${qt_ci_options[@]}")
   local hash
-  hash=$(printf '%s\n' "${options[@]}" | sha256sum | cut -c1-8)
+  hash=$(printf '%s\n' "${qt_options[@]}" | sha256sum | cut -c1-8)
   qt_prefix=$cache/qt-$qt_version-mingw64-$hash
   if [ -f "$qt_prefix/.complete" ]; then
     step "Qt for Windows: $qt_prefix (built before)"
     return
   fi
   fetch_qt_sources
-  step "Qt for Windows into $qt_prefix (once; about an hour on two cores for the window's Qt)"
   local qt_build=$qt_prefix-build
-  cmake -S "$qt_source" -B "$qt_build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    -DCMAKE_INSTALL_PREFIX="$qt_prefix" "${options[@]}"
+  if [ ! -f "$qt_build/CMakeCache.txt" ]; then
+    step "Qt for Windows: configuring in $qt_build"
+    cmake -S "$qt_source" -B "$qt_build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+      -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+      -DCMAKE_INSTALL_PREFIX="$qt_prefix" "${qt_options[@]}"
+  fi
+  if $ci; then
+    step "Qt Core and Test for Windows in $qt_build"
+    nice -n 19 cmake --build "$qt_build" --parallel "$jobs" --target Core Test
+    qt_prefix=$qt_build
+    return
+  fi
+  step "Qt for Windows into $qt_prefix (once; about an hour on two free cores)"
   nice -n 19 cmake --build "$qt_build" --parallel "$jobs"
   cmake --install "$qt_build"
   touch "$qt_prefix/.complete"
