@@ -1,0 +1,34 @@
+# SPDX-FileCopyrightText: 2026 The Pelnovo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The Windows build's programmer tests: umockdev emulates the programmer on this Linux machine,
+# and Wine's HID bus brings it to the Windows programs as a HID device, in a Wine prefix of
+# these tests' own (wine_umockdev.sh). Every run waits for the one before: one emulated
+# machine and one prefix at a time.
+find_program(UMOCKDEV_RUN umockdev-run)
+find_program(WINE_PROGRAM wine)
+if(NOT UMOCKDEV_RUN OR NOT WINE_PROGRAM)
+  message(WARNING "umockdev-run or wine not found: the emulated programmer tests under Wine are left out")
+  return()
+endif()
+
+set(pelnovo_wine_umockdev
+  ${CMAKE_CURRENT_SOURCE_DIR}/wine_umockdev.sh ${CMAKE_CURRENT_BINARY_DIR}/wine-hidraw
+  ${CMAKE_CURRENT_SOURCE_DIR}/programmer.umockdev ${CMAKE_CURRENT_SOURCE_DIR}/hidraw0-wine.ioctl)
+
+add_test(NAME umockdev-wine.link.emulated-programmer
+  COMMAND ${pelnovo_wine_umockdev} ${CMAKE_CURRENT_SOURCE_DIR}/one-exchange.script
+    -- $<TARGET_FILE:pelnovo_link_tests> --gtest_filter=EmulatedProgrammer.*)
+set_tests_properties(umockdev-wine.link.emulated-programmer PROPERTIES
+  ENVIRONMENT "PELNOVO_EMULATED_PROGRAMMER=1;QT_QPA_PLATFORM=offscreen"
+  FAIL_REGULAR_EXPRESSION "SKIPPED|FAILED")
+
+add_test(NAME umockdev-wine.cli.list
+  COMMAND ${pelnovo_wine_umockdev} -- $<TARGET_FILE:pelnovo-cli> list)
+set_tests_properties(umockdev-wine.cli.list PROPERTIES
+  ENVIRONMENT "LC_ALL=C;LANG=C"
+  PASS_REGULAR_EXPRESSION "serial PN-0001 .*can be opened")
+
+set_tests_properties(umockdev-wine.link.emulated-programmer umockdev-wine.cli.list PROPERTIES
+  LABELS umockdev-wine RESOURCE_LOCK wine-hidraw TIMEOUT 300)
