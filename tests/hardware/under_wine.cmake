@@ -30,5 +30,16 @@ set_tests_properties(umockdev-wine.cli.list PROPERTIES
   ENVIRONMENT "LC_ALL=C;LANG=C"
   PASS_REGULAR_EXPRESSION "serial PN-0001 .*can be opened")
 
-set_tests_properties(umockdev-wine.link.emulated-programmer umockdev-wine.cli.list PROPERTIES
+# A whole read through the system's HID stack, the chip's answers those of a capture.
+file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/wine-read)
+add_test(NAME umockdev-wine.cli.read-24c02
+  COMMAND ${pelnovo_wine_umockdev} ${PROJECT_SOURCE_DIR}/tests/captures/read-24c02.capture
+    -- $<TARGET_FILE:pelnovo-cli> -c 24C02 read chip-dump.bin
+  WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/wine-read)
+set_tests_properties(umockdev-wine.cli.read-24c02 PROPERTIES
+  ENVIRONMENT "LC_ALL=C;LANG=C"
+  PASS_REGULAR_EXPRESSION "read 256 bytes into chip-dump.bin[^\n]*\n[^\n]*SHA-256 207c4d3ccb01bef13c0080de93a64248969e309b30c100e8a7f325e534863618")
+
+set_tests_properties(umockdev-wine.link.emulated-programmer umockdev-wine.cli.list
+  umockdev-wine.cli.read-24c02 PROPERTIES
   LABELS umockdev-wine RESOURCE_LOCK wine-hidraw TIMEOUT 300)
