@@ -13,9 +13,16 @@ if(NOT UMOCKDEV_RUN OR NOT WINE_PROGRAM)
   return()
 endif()
 
+# The build's own launcher where it has one: it puts Qt's DLLs on the program's path.
+if(CMAKE_CROSSCOMPILING_EMULATOR)
+  set(pelnovo_wine_launcher ${CMAKE_CROSSCOMPILING_EMULATOR})
+else()
+  set(pelnovo_wine_launcher ${WINE_PROGRAM})
+endif()
 set(pelnovo_wine_umockdev
-  ${CMAKE_CURRENT_SOURCE_DIR}/wine_umockdev.sh ${CMAKE_CURRENT_BINARY_DIR}/wine-hidraw
-  ${CMAKE_CURRENT_SOURCE_DIR}/programmer.umockdev ${CMAKE_CURRENT_SOURCE_DIR}/hidraw0-wine.ioctl)
+  ${CMAKE_CURRENT_SOURCE_DIR}/wine_umockdev.sh ${pelnovo_wine_launcher}
+  ${CMAKE_CURRENT_BINARY_DIR}/wine-hidraw
+  ${CMAKE_CURRENT_SOURCE_DIR}/programmer.umockdev ${CMAKE_CURRENT_SOURCE_DIR}/hidraw0.ioctl)
 
 add_test(NAME umockdev-wine.link.emulated-programmer
   COMMAND ${pelnovo_wine_umockdev} ${CMAKE_CURRENT_SOURCE_DIR}/one-exchange.script

@@ -5,14 +5,15 @@
 
 # Runs a Windows program under Wine inside umockdev's emulated machine: Wine's HID bus then
 # finds the emulated hidraw programmer and hands it to the program as a HID device.
-#   wine_umockdev.sh PREFIX DEVICE IOCTL [SCRIPT] -- PROGRAM [ARGUMENT...]
+#   wine_umockdev.sh LAUNCHER PREFIX DEVICE IOCTL [SCRIPT] -- PROGRAM [ARGUMENT...]
+# LAUNCHER runs a Windows program (wine, or the build's launcher that finds its DLLs).
 # SCRIPT is the hidraw node's umockdev script, or a pelnovo-cli capture whose first
 # programmer's exchanges become one.
 # PREFIX is a Wine prefix of the tests' own: its Wine processes must start inside the
 # emulation, and its HID bus must look at hidraw nodes, which it does only with SDL off.
 set -eu
-prefix=$1 device=$2 ioctl=$3
-shift 3
+launcher=$1 prefix=$2 device=$3 ioctl=$4
+shift 4
 script=
 if [ "$1" != "--" ]; then
   script=$1
@@ -22,7 +23,7 @@ shift
 export WINEPREFIX="$prefix" WINEDEBUG=-all
 if [ ! -e "$prefix/.hidraw-bus" ]; then
   mkdir -p "$prefix"
-  wine reg add 'HKLM\System\CurrentControlSet\Services\winebus' /v 'Enable SDL' \
+  "$launcher" reg add 'HKLM\System\CurrentControlSet\Services\winebus' /v 'Enable SDL' \
     /t REG_DWORD /d 0 /f >/dev/null 2>&1
   wineserver -w
   touch "$prefix/.hidraw-bus"
@@ -59,8 +60,9 @@ case "$script" in
     ;;
 esac
 if [ -n "$script" ]; then
-  set -- -s "/dev/hidraw0=$script" -- wine "$@"
+  set -- -s "/dev/hidraw0=$script" -- "$launcher" "$@"
 else
-  set -- -- wine "$@"
+  set -- -- "$launcher" "$@"
 fi
-umockdev-run -d "$device" -i "/dev/hidraw0=$ioctl" "$@" 2>&1
+# The Wine server and its HID bus start with the program, inside the emulation.
+umockdev-run -d "$device" -i "/dev/hidraw0=$ioctl" "$@"
