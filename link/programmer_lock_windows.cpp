@@ -105,7 +105,9 @@ ProgrammerLock ProgrammerLock::onFile(const QString& path) {
     if (file == INVALID_HANDLE_VALUE)
       return {Outcome::failed, -1, describe(path, ::GetLastError())};
   }
-  if (::GetFileType(file) == FILE_TYPE_DISK) {
+  BY_HANDLE_FILE_INFORMATION information{};
+  // Only a file system's file tells its file information; a device does not.
+  if (::GetFileType(file) == FILE_TYPE_DISK && ::GetFileInformationByHandle(file, &information)) {
     OVERLAPPED range{};
     range.OffsetHigh = lockOffsetHigh;
     if (::LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &range))
