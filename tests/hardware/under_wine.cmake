@@ -37,6 +37,12 @@ set_tests_properties(umockdev-wine.cli.list PROPERTIES
   ENVIRONMENT "LC_ALL=C;LANG=C"
   PASS_REGULAR_EXPRESSION "serial PN-0001 .*can be opened")
 
+add_test(NAME umockdev-wine.cli.doctor
+  COMMAND ${pelnovo_wine_umockdev} -- $<TARGET_FILE:pelnovo-cli> doctor)
+set_tests_properties(umockdev-wine.cli.doctor PROPERTIES
+  ENVIRONMENT "LC_ALL=C;LANG=C"
+  PASS_REGULAR_EXPRESSION "usage page 0xFFAB, usage 0x0200  programmer\n  opens: yes\n.*verdict: ready; the programmer at [^\n]*vid_16c0&pid_0480[^\n]* can be used")
+
 # A whole read through the system's HID stack, the chip's answers those of a capture.
 file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/wine-read)
 add_test(NAME umockdev-wine.cli.read-24c02
@@ -48,5 +54,5 @@ set_tests_properties(umockdev-wine.cli.read-24c02 PROPERTIES
   PASS_REGULAR_EXPRESSION "read 256 bytes into chip-dump.bin[^\n]*\n[^\n]*SHA-256 207c4d3ccb01bef13c0080de93a64248969e309b30c100e8a7f325e534863618")
 
 set_tests_properties(umockdev-wine.link.emulated-programmer umockdev-wine.cli.list
-  umockdev-wine.cli.read-24c02 PROPERTIES
+  umockdev-wine.cli.doctor umockdev-wine.cli.read-24c02 PROPERTIES
   LABELS umockdev-wine RESOURCE_LOCK wine-hidraw TIMEOUT 300)
