@@ -10,7 +10,6 @@
 #include "link/node_access.h"
 #include "link/open_check.h"
 #include "link/programmer_identity.h"
-#include "link/system_hid_backend.h"
 
 // On Windows every user reaches the HID class's devices: no rule, seat or rights to look at.
 // What stands in the way is another program holding the device, or a device that fails.
@@ -67,7 +66,8 @@ QString verdict(const DoctorFindings& findings) {
 
 DoctorReport diagnose(hidlink::HidBackend& backend) {
   DoctorReport report;
-  report.lines << QString::fromStdString(hidlink::systemHidDescription());
+  report.lines << QCoreApplication::translate(
+      "pelnovo-cli", "HID: the system's own HID class driver (hid.dll, setupapi.dll)");
   DoctorFindings findings;
   for (const hidlink::HidDeviceInfo& info : backend.enumerate())
     if (info.vendorId == hidlink::programmerVendorId &&

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "hid_backend.h"
 
@@ -13,8 +12,5 @@ namespace hidlink {
 
 // The machine's real HID devices, by this platform's means (system_hid_backend_<platform>.cpp).
 [[nodiscard]] std::unique_ptr<HidBackend> makeSystemHidBackend();
-
-// What reaches the devices, with its version where it has one: for a report to read.
-[[nodiscard]] std::string systemHidDescription();
 
 }  // namespace hidlink

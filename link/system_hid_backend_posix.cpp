@@ -9,6 +9,4 @@ namespace hidlink {
 
 std::unique_ptr<HidBackend> makeSystemHidBackend() { return std::make_unique<HidapiBackend>(); }
 
-std::string systemHidDescription() { return "hidapi " + HidapiBackend::libraryVersion(); }
-
 }  // namespace hidlink

@@ -9,6 +9,4 @@ namespace hidlink {
 
 std::unique_ptr<HidBackend> makeSystemHidBackend() { return std::make_unique<WindowsHidBackend>(); }
 
-std::string systemHidDescription() { return "Windows HID class driver (hid.dll, setupapi.dll)"; }
-
 }  // namespace hidlink
