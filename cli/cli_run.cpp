@@ -24,7 +24,7 @@
 #include "image_placement.h"
 #include "link/held_channel.h"
 #include "link/hid_report_channel.h"
-#include "link/hidapi_backend.h"
+#include "link/system_hid_backend.h"
 #include "output_check.h"
 #include "production.h"
 #include "programmers.h"
@@ -146,7 +146,7 @@ ExitCode Session::setUpBackend() {
       options_.programmers.front().startsWith(QLatin1String("replay:")))
     return setUpReplay();
   if (options_.programmers.isEmpty()) {
-    hidapi_ = std::make_unique<hidlink::HidapiBackend>();
+    hidapi_ = hidlink::makeSystemHidBackend();
     backend_ = hidapi_.get();
     return ExitCode::success;
   }
