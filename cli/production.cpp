@@ -4,12 +4,12 @@
 
 #include "production.h"
 
-#include <signal.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
 #include <cstdio>
 
+#include "interrupt.h"
 #include "result_output.h"
 
 namespace cli {
@@ -18,16 +18,8 @@ namespace {
 
 std::atomic<bool> stopAsked{false};
 
-extern "C" void askStop(int) { stopAsked = true; }
-
-// Ctrl+C ends the loop after the chip in hand, never inside one. No SA_RESTART: a prompt
-// waiting for Enter returns at once.
-void catchInterrupt() {
-  struct sigaction action {};
-  action.sa_handler = askStop;
-  sigemptyset(&action.sa_mask);
-  ::sigaction(SIGINT, &action, nullptr);
-}
+// Ctrl+C ends the loop after the chip in hand, never inside one.
+void askStop() { stopAsked = true; }
 
 bool atTerminal() { return ::isatty(STDIN_FILENO) == 1 && ::isatty(STDERR_FILENO) == 1; }
 
@@ -98,7 +90,7 @@ Production::Production(const Options& options, const JobOrder& order, Console& c
                        .blankFirst = options.blankFirst,
                        .repeat = once ? std::optional<std::uint64_t>{1} : options.repeat,
                        .pins = pinsOf(options)};
-  if (options.command == Command::program) catchInterrupt();
+  if (options.command == Command::program) catchInterrupt(askStop);
 }
 
 JobResult Production::run(TracedChannel& channel, const hidlink::HidDeviceInfo& info,
