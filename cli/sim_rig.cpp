@@ -109,12 +109,9 @@ std::optional<SimRig::Failure> SimRig::add(const SimSetup& setup, const chip::Ch
 std::optional<SimRig::Failure> SimRig::lockChipFile(Entry& entry, const QString& path) {
   entry.lock = hidlink::ProgrammerLock::onFile(path);
   if (entry.lock.busy())
-    return Failure{ExitCode::deviceError,
-                   QCoreApplication::translate(
-                       "pelnovo-cli", "programmer busy: another program is working with sim:%1")
-                       .arg(path)};
+    return Failure{ExitCode::deviceError, busyProblem(QStringLiteral("sim:") + path)};
   if (entry.lock.outcome() == hidlink::ProgrammerLock::Outcome::failed)
-    return Failure{ExitCode::noProgrammer, lockProblem(entry.lock)};
+    return Failure{ExitCode::noProgrammer, lockProblem(entry.lock.problem())};
   return std::nullopt;
 }
 
