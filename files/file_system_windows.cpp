@@ -75,7 +75,50 @@ int lastError() { return errorNumber(::GetLastError()); }
 
 std::wstring wide(const QString& path) { return QDir::toNativeSeparators(path).toStdWString(); }
 
-HANDLE handleOf(int descriptor) { return reinterpret_cast<HANDLE>(::_get_osfhandle(descriptor)); }
+// The C runtime wraps only the handles of files, pipes and character devices; a HID device's
+// handle gets a number of this layer's own, far above any the runtime gives.
+class OwnDescriptors {
+ public:
+  static constexpr int first = 1 << 24;
+
+  int add(HANDLE handle) {
+    const std::lock_guard guard(mutex_);
+    handles_[next_] = handle;
+    return next_++;
+  }
+  [[nodiscard]] HANDLE handle(int descriptor) {
+    const std::lock_guard guard(mutex_);
+    const auto found = handles_.find(descriptor);
+    return found == handles_.end() ? INVALID_HANDLE_VALUE : found->second;
+  }
+  void close(int descriptor) {
+    const std::lock_guard guard(mutex_);
+    const auto found = handles_.find(descriptor);
+    if (found == handles_.end()) return;
+    ::CloseHandle(found->second);
+    handles_.erase(found);
+  }
+
+ private:
+  std::mutex mutex_;
+  std::map<int, HANDLE> handles_;
+  int next_ = first;
+};
+
+OwnDescriptors& ownDescriptors() {
+  static OwnDescriptors descriptors;
+  return descriptors;
+}
+
+int descriptorFor(HANDLE handle, int flags) {
+  const int descriptor = ::_open_osfhandle(reinterpret_cast<intptr_t>(handle), flags);
+  return descriptor >= 0 ? descriptor : ownDescriptors().add(handle);
+}
+
+HANDLE handleOf(int descriptor) {
+  if (descriptor >= OwnDescriptors::first) return ownDescriptors().handle(descriptor);
+  return reinterpret_cast<HANDLE>(::_get_osfhandle(descriptor));
+}
 
 QString folderOf(const QString& path) {
   const QString native = QDir::toNativeSeparators(path);
@@ -111,11 +154,7 @@ OpenedFile examined(HANDLE handle, int flags) {
   LARGE_INTEGER size{};
   if (opened.kind == NodeKind::regular && ::GetFileSizeEx(handle, &size))
     opened.size = size.QuadPart;
-  opened.descriptor = ::_open_osfhandle(reinterpret_cast<intptr_t>(handle), flags);
-  if (opened.descriptor < 0) {
-    opened.error = EMFILE;
-    ::CloseHandle(handle);
-  }
+  opened.descriptor = descriptorFor(handle, flags);
   return opened;
 }
 
@@ -231,7 +270,10 @@ OpenedFile openForAppending(const QString& path, int permissions) {
 
 void closeDescriptor(int descriptor) {
   deviceLocks().closed(descriptor);
-  ::_close(descriptor);
+  if (descriptor >= OwnDescriptors::first)
+    ownDescriptors().close(descriptor);
+  else
+    ::_close(descriptor);
 }
 
 int lockExclusive(int descriptor) {
