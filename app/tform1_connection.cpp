@@ -9,10 +9,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "link/held_channel.h"
 #include "link/hid_device_controller.h"
 #include "link/hid_report_channel.h"
 #include "link/open_check.h"
+#include "link/operation_open.h"
 #include "link/programmer_identity.h"
 #include "panel_status_bar.h"
 #include "tform1.h"
@@ -54,16 +54,12 @@ void TForm1::showUnopenableProgrammer(hidlink::OpenProblem problem) {
 // the same programmer: its requests and ours must not interleave.
 std::unique_ptr<chip::ReportChannel> TForm1::openProgrammer() {
   if (ProgrammerDevice == nullptr) return std::make_unique<hidlink::HidReportChannel>(nullptr);
-  hidlink::ProgrammerLock lock = hidlink::lockForOperation(hid_, ProgrammerDevice->path());
-  if (lock.busy()) {
+  hidlink::OperationOpen opened = hidlink::openForOperation(hid_, ProgrammerDevice->path());
+  if (opened.outcome == hidlink::OperationOpen::Outcome::busy) {
     dialogs_.showMessage(ui::text(ui::programmerBusyText));
     return nullptr;
   }
-  // Unlocked, another program's requests could interleave with ours: the operation fails as
-  // with a programmer that cannot be opened.
-  if (lock.outcome() == hidlink::ProgrammerLock::Outcome::failed)
-    return std::make_unique<hidlink::HidReportChannel>(nullptr);
-  return std::make_unique<hidlink::HeldChannel>(
-      std::move(lock),
-      std::make_unique<hidlink::HidReportChannel>(hid_.open(ProgrammerDevice->path())));
+  // An unlocked or unopened programmer fails the operation as one that cannot be opened.
+  if (!opened.channel) return std::make_unique<hidlink::HidReportChannel>(nullptr);
+  return std::move(opened.channel);
 }

@@ -5,9 +5,9 @@
 #include "capture_run.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QFileInfo>
 
+#include "files/content_digest.h"
 #include "image_files.h"
 #include "sim_setup.h"
 
@@ -19,10 +19,7 @@ namespace {
 // virtual programmers' chips.
 QStringList runFiles(const Options& options) {
   QStringList files{options.file, options.serialFile, options.log, options.traceFile};
-  for (const QString& programmer : options.programmers)
-    if (const auto setup = parseSimSetup(programmer);
-        const auto* sim = std::get_if<SimSetup>(&setup))
-      files << sim->path;
+  for (const SimSetup& sim : options.programmers.sims) files << sim.path;
   return files;
 }
 
@@ -44,10 +41,10 @@ void captureInput(CaptureWriter& capture, const Options& options, const QByteArr
 }
 
 QString imageDigest(const Options& options, std::span<const std::uint8_t> chip) {
-  const auto saved = imageFileBytes(options.file, options.format, chip, options.offset);
-  const auto* bytes = std::get_if<QByteArray>(&saved);
-  if (!bytes) return {};
-  return QString::fromLatin1(QCryptographicHash::hash(*bytes, QCryptographicHash::Sha256).toHex());
+  const QByteArray saved = imageFileBytes(options.file, options.format, chip, options.offset);
+  return files::contentDigest({reinterpret_cast<const std::uint8_t*>(saved.constData()),
+                               static_cast<std::size_t>(saved.size())})
+      .sha256Hex();
 }
 
 }  // namespace cli

@@ -53,8 +53,7 @@ std::variant<std::unique_ptr<CaptureWriter>, QString> CaptureWriter::start(
   const auto failed = [&](int error) {
     return QCoreApplication::translate("pelnovo-cli", "%1: %2").arg(path, files::systemText(error));
   };
-  const QString notRegular =
-      QCoreApplication::translate("pelnovo-cli", "%1: not a regular file").arg(path);
+  const QString notRegular = notRegularFileText(path);
   // Looked at first so that a named pipe is never opened; the open descriptor decides.
   if (existsButNotRegular(path)) return notRegular;
   const files::system::OpenedFile opened = files::system::openForWriting(path);

@@ -4,12 +4,7 @@
 
 #include "doctor.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <cstring>
 
 #include "doctor_verdict.h"
@@ -17,6 +12,7 @@
 #include "link/node_access.h"
 #include "link/open_check.h"
 #include "link/programmer_identity.h"
+#include "node_holders.h"
 
 namespace cli {
 
@@ -24,32 +20,6 @@ namespace {
 
 QString hex4(unsigned value) {
   return QStringLiteral("0x") + QStringLiteral("%1").arg(value, 4, 16, QLatin1Char('0')).toUpper();
-}
-
-// Other processes with the node open, as "pid (name)". Matched by device number, not by name:
-// the node may be open under another name, and resolving names needs no realpath this way.
-QStringList holders(const QString& node) {
-  struct stat wanted {};
-  QStringList found;
-  if (::stat(QFile::encodeName(node).constData(), &wanted) != 0 || !S_ISCHR(wanted.st_mode))
-    return found;
-  const QString self = QString::number(::getpid());
-  for (const QString& pid : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-    if (pid == self || !pid.front().isDigit()) continue;
-    const QDir fds("/proc/" + pid + "/fd");
-    for (const QString& fd : fds.entryList(QDir::System | QDir::NoDotAndDotDot)) {
-      struct stat open {};
-      if (::stat(QFile::encodeName(fds.filePath(fd)).constData(), &open) != 0 ||
-          !S_ISCHR(open.st_mode) || open.st_rdev != wanted.st_rdev)
-        continue;
-      QFile comm("/proc/" + pid + "/comm");
-      const QString name =
-          comm.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(comm.readAll()).trimmed() : "";
-      found << QStringLiteral("%1 (%2)").arg(pid, name);
-      break;
-    }
-  }
-  return found;
 }
 
 QString accessLine(const hidlink::NodeAccess& node) {
@@ -86,7 +56,7 @@ void examine(hidlink::HidBackend& backend, const hidlink::HidDeviceInfo& info,
                .arg(node.openError != 0
                         ? QString::fromLocal8Bit(std::strerror(node.openError))
                         : QCoreApplication::translate("pelnovo-cli", "hidapi refused it"));
-  const QStringList others = holders(path);
+  const QStringList others = nodeHolders(path);
   if (!others.isEmpty())
     lines << QCoreApplication::translate("pelnovo-cli", "  held by: %1").arg(others.join(", "));
   (problem == hidlink::OpenProblem::noAccess ? findings.denied : findings.failed) << path;

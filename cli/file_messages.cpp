@@ -15,10 +15,14 @@
 
 namespace cli {
 
+QString notRegularFileText(const QString& name) {
+  return QCoreApplication::translate("pelnovo-cli", "%1: not a regular file").arg(name);
+}
+
 QString failureText(const files::FileFailure& failure, const QString& name) {
   switch (failure.step) {
     case files::FileStep::notARegularFile:
-      return QCoreApplication::translate("pelnovo-cli", "%1: not a regular file").arg(name);
+      return notRegularFileText(name);
     case files::FileStep::tooLarge:
       return QCoreApplication::translate("pelnovo-cli", "%1: larger than any image").arg(name);
     default:

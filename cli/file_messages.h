@@ -15,6 +15,8 @@
 namespace cli {
 
 // What went wrong with the file called `name`, in the command line's words.
+[[nodiscard]] QString notRegularFileText(const QString& name);
+
 [[nodiscard]] QString failureText(const files::FileFailure& failure, const QString& name);
 
 // The whole of a regular file, or standard input for "-"; else the reason, naming the file.

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 
 #include "file_messages.h"
+#include "formats/byte_run_text.h"
 
 namespace cli {
 
@@ -85,29 +86,17 @@ std::variant<formats::ImageData, QString> parseImageFile(
   return image;
 }
 
-std::variant<QByteArray, QString> imageFileBytes(const QString& path,
-                                                 std::optional<formats::Format> format,
-                                                 std::span<const std::uint8_t> bytes,
-                                                 std::size_t address) {
-  const formats::Format kind = imageFormat(path, format);
-  // A raw file has no addresses: it holds the range from its first byte.
-  const auto first = static_cast<std::uint32_t>(kind == formats::Format::Binary ? 0 : address);
-  formats::ImageData image;
-  image.segments.push_back({first, {bytes.begin(), bytes.end()}});
-  const auto written =
-      formats::serialiseImage(kind, image, formats::sRecordAddressFromPath(path.toStdString()));
-  if (const auto* error = std::get_if<formats::FormatError>(&written))
-    return QCoreApplication::translate("pelnovo-cli", "%1: %2")
-        .arg(path, QString::fromStdString(error->reason));
-  const std::string& text = std::get<std::string>(written);
-  return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+QByteArray imageFileBytes(const QString& path, std::optional<formats::Format> format,
+                          std::span<const std::uint8_t> bytes, std::size_t address) {
+  const std::string text =
+      formats::byteRunText(imageFormat(path, format), bytes, static_cast<std::uint32_t>(address),
+                           formats::sRecordAddressFromPath(path.toStdString()));
+  return {text.data(), static_cast<qsizetype>(text.size())};
 }
 
 std::optional<QString> saveImageFile(const QString& path, std::optional<formats::Format> format,
                                      std::span<const std::uint8_t> bytes, std::size_t address) {
-  auto content = imageFileBytes(path, format, bytes, address);
-  if (const auto* error = std::get_if<QString>(&content)) return *error;
-  return writeOutputFile(path, std::get<QByteArray>(content));
+  return writeOutputFile(path, imageFileBytes(path, format, bytes, address));
 }
 
 }  // namespace cli

@@ -25,11 +25,10 @@ namespace cli {
     const QString& path, std::optional<formats::Format> format, const QByteArray& content,
     std::size_t capacity, const QString& chipName, const Placement& placement = {});
 
-// The bytes read from the chip at `address` on as saveImageFile() writes them, or why they
-// cannot be written.
-[[nodiscard]] std::variant<QByteArray, QString> imageFileBytes(
-    const QString& path, std::optional<formats::Format> format, std::span<const std::uint8_t> bytes,
-    std::size_t address = 0);
+// The bytes read from the chip at `address` on as saveImageFile() writes them.
+[[nodiscard]] QByteArray imageFileBytes(const QString& path, std::optional<formats::Format> format,
+                                        std::span<const std::uint8_t> bytes,
+                                        std::size_t address = 0);
 
 // Saves bytes read from the chip at `address` on atomically ("-": standard output); HEX and
 // S-record files name the chip's addresses. The reason on failure.

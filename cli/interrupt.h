@@ -6,8 +6,10 @@
 
 namespace cli {
 
-// Ctrl+C calls `stop` (which only sets a flag) instead of ending the program, and a prompt
-// waiting for Enter returns at once. Each platform's way in interrupt_<platform>.cpp.
-void catchInterrupt(void (*stop)());
+// Ctrl+C asks the run to stop instead of ending it, and a prompt waiting for a line returns at
+// once. Each platform's way in interrupt_<platform>.cpp.
+void catchInterrupt();
+// Whether Ctrl+C was pressed since catchInterrupt().
+[[nodiscard]] bool interruptAsked();
 
 }  // namespace cli

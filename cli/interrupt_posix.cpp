@@ -4,25 +4,28 @@
 
 #include <signal.h>
 
+#include <atomic>
+
 #include "interrupt.h"
 
 namespace cli {
 
 namespace {
 
-void (*stopCall)() = nullptr;
+std::atomic<bool> stopAsked{false};
 
-extern "C" void onInterrupt(int) { stopCall(); }
+extern "C" void askStop(int) { stopAsked = true; }
 
 }  // namespace
 
 // No SA_RESTART: a prompt waiting for Enter returns at once.
-void catchInterrupt(void (*stop)()) {
-  stopCall = stop;
+void catchInterrupt() {
   struct sigaction action {};
-  action.sa_handler = onInterrupt;
+  action.sa_handler = askStop;
   sigemptyset(&action.sa_mask);
   ::sigaction(SIGINT, &action, nullptr);
 }
+
+bool interruptAsked() { return stopAsked; }
 
 }  // namespace cli

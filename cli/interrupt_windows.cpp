@@ -5,27 +5,28 @@
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
+#include <atomic>
+
 #include "interrupt.h"
 
 namespace cli {
 
 namespace {
 
-void (*stopCall)() = nullptr;
+std::atomic<bool> stopAsked{false};
 
-BOOL WINAPI onControl(DWORD event) {
+// Ctrl+C and Ctrl+Break are taken; closing the console still ends the program.
+BOOL WINAPI askStop(DWORD event) {
   if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT) return FALSE;
-  stopCall();
+  stopAsked = true;
   return TRUE;
 }
 
 }  // namespace
 
-// The console tells Ctrl+C on a thread of its own; a console read waiting for Enter ends with
-// it.
-void catchInterrupt(void (*stop)()) {
-  stopCall = stop;
-  ::SetConsoleCtrlHandler(onControl, TRUE);
-}
+// The console ends a read of a line at Ctrl+C, so a prompt returns at once.
+void catchInterrupt() { ::SetConsoleCtrlHandler(askStop, TRUE); }
+
+bool interruptAsked() { return stopAsked; }
 
 }  // namespace cli

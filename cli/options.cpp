@@ -105,7 +105,7 @@ std::optional<QString> readCommand(const QStringList& positional, Options& optio
   if (positional.size() > (row->file == FileUse::none ? 1 : 2))
     return QCoreApplication::translate("pelnovo-cli", "Too many arguments for %1.")
         .arg(positional[0]);
-  if (row->file == FileUse::required && positional.size() < 2)
+  if ((row->file == FileUse::input || row->file == FileUse::output) && positional.size() < 2)
     return QCoreApplication::translate("pelnovo-cli", "%1 needs a FILE.").arg(positional[0]);
   if (positional.size() == 2) {
     // An unset shell variable gives an empty name; no file is ever meant by it.
@@ -130,7 +130,7 @@ std::optional<QString> readSingleValues(const QCommandLineParser& parser) {
 std::optional<QString> readWriteOptions(const QCommandLineParser& parser, Options& options) {
   options.full = parser.isSet("full");
   options.verify = !parser.isSet("no-verify");
-  if (commandRow(options.command).writes) return std::nullopt;
+  if (optionsOf(options.command).writeChoices) return std::nullopt;
   for (const char* name : {"full", "no-verify"})
     if (parser.isSet(name))
       return QCoreApplication::translate("pelnovo-cli",
@@ -158,13 +158,12 @@ std::optional<QString> readChip(const QCommandLineParser& parser, Options& optio
 std::optional<QString> readRest(const QCommandLineParser& parser, Options& options) {
   options.devices = parser.values("device");
   options.all = parser.isSet("all");
-  options.programmers = parser.values("programmer");
   options.trace = parser.isSet("trace");
   options.quiet = parser.isSet("quiet");
   options.json = parser.isSet("json");
   if (options.all && !options.devices.isEmpty())
     return QCoreApplication::translate("pelnovo-cli", "--all and --device exclude each other.");
-  if (options.json && options.command == Command::read && options.file == QLatin1String("-"))
+  if (options.json && savesImage(options.command) && options.file == QLatin1String("-"))
     return QCoreApplication::translate("pelnovo-cli",
                                        "--json and reading to standard output exclude each other.");
   if (parser.isSet("format")) {
@@ -173,18 +172,9 @@ std::optional<QString> readRest(const QCommandLineParser& parser, Options& optio
       return QCoreApplication::translate("pelnovo-cli", "Unknown format: %1")
           .arg(parser.value("format"));
   }
-  for (const QString& programmer : options.programmers)
-    if (!programmer.startsWith(QLatin1String("sim:")) &&
-        !programmer.startsWith(QLatin1String("replay:")))
-      return QCoreApplication::translate("pelnovo-cli",
-                                         "Unknown programmer: %1 (sim:FILE or replay:FILE)")
-          .arg(programmer);
-  const bool replays = std::ranges::any_of(
-      options.programmers, [](const QString& p) { return p.startsWith(QLatin1String("replay:")); });
-  if (replays && options.programmers.size() > 1)
-    return QCoreApplication::translate("pelnovo-cli",
-                                       "replay:FILE stands alone: one capture holds every "
-                                       "programmer of its run.");
+  auto programmers = parseProgrammerChoice(parser.values("programmer"));
+  if (auto* refusal = std::get_if<QString>(&programmers)) return std::move(*refusal);
+  options.programmers = std::get<ProgrammerChoice>(std::move(programmers));
   return std::nullopt;
 }
 

@@ -12,6 +12,7 @@
 #include "exit_codes.h"
 #include "formats/image_formats.h"
 #include "serial_numbers.h"
+#include "sim_setup.h"
 
 namespace cli {
 
@@ -23,9 +24,9 @@ struct Options {
   const chip::ChipType* chip = nullptr;
   bool a0 = false;
   bool a1 = false;
-  QStringList devices;      // paths or serial numbers
-  bool all = false;         // every programmer present
-  QStringList programmers;  // "sim:FILE[,...]" specifications, or one "replay:FILE"
+  QStringList devices;           // paths or serial numbers
+  bool all = false;              // every programmer present
+  ProgrammerChoice programmers;  // --programmer: virtual ones, or one capture to replay
   std::optional<formats::Format> format;
   bool full = false;
   bool verify = true;

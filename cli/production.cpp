@@ -4,24 +4,17 @@
 
 #include "production.h"
 
-#include <unistd.h>
-
 #include <QCoreApplication>
 #include <cstdio>
 
+#include "command_table.h"
 #include "interrupt.h"
 #include "result_output.h"
+#include "terminal.h"
 
 namespace cli {
 
 namespace {
-
-std::atomic<bool> stopAsked{false};
-
-// Ctrl+C ends the loop after the chip in hand, never inside one.
-void askStop() { stopAsked = true; }
-
-bool atTerminal() { return ::isatty(STDIN_FILENO) == 1 && ::isatty(STDERR_FILENO) == 1; }
 
 QString pinsOf(const Options& options) {
   QStringList pins;
@@ -33,15 +26,15 @@ QString pinsOf(const Options& options) {
 }  // namespace
 
 bool Production::wanted(const Options& options) {
-  return options.command == Command::program || options.serial || !options.log.isEmpty();
+  return loopsOverChips(options.command) || options.serial || !options.log.isEmpty();
 }
 
 std::optional<QString> Production::problem(const Options& options, std::size_t programmers) {
-  if (options.command != Command::program || options.repeat || options.dryRun) return std::nullopt;
+  if (!loopsOverChips(options.command) || options.repeat || options.dryRun) return std::nullopt;
   if (programmers > 1)
     return QCoreApplication::translate("pelnovo-cli",
                                        "program on several programmers needs --repeat N");
-  if (!atTerminal())
+  if (!promptCanBeAnswered())
     return QCoreApplication::translate("pelnovo-cli",
                                        "program needs --repeat N without a terminal");
   return std::nullopt;
@@ -80,8 +73,8 @@ Production::Production(const Options& options, const JobOrder& order, Console& c
       capture_(capture),
       counter_(std::move(counter)),
       log_(std::move(log)),
-      prompt_(options.command == Command::program && !options.repeat && !options.dryRun) {
-  const bool once = options.command != Command::program || options.dryRun;
+      prompt_(loopsOverChips(options.command) && !options.repeat && !options.dryRun) {
+  const bool once = !loopsOverChips(options.command) || options.dryRun;
   run_ = ProductionRun{.order = order,
                        .stamp = options.serial,
                        .serial = {},
@@ -90,7 +83,8 @@ Production::Production(const Options& options, const JobOrder& order, Console& c
                        .blankFirst = options.blankFirst,
                        .repeat = once ? std::optional<std::uint64_t>{1} : options.repeat,
                        .pins = pinsOf(options)};
-  if (options.command == Command::program) catchInterrupt(askStop);
+  // Ctrl+C ends the loop after the chip in hand, never inside one.
+  if (loopsOverChips(options.command)) catchInterrupt();
 }
 
 JobResult Production::run(TracedChannel& channel, const hidlink::HidDeviceInfo& info,
@@ -141,12 +135,12 @@ QString Production::serialWords(std::uint64_t serial) const {
 }
 
 bool Production::nextChip() {
-  if (stopAsked) return false;
+  if (interruptAsked()) return false;
   if (!prompt_) return true;
   console_.err(QCoreApplication::translate("pelnovo-cli",
                                            "Insert the next chip and press Enter (q to stop)."));
   char line[64] = {};
-  if (std::fgets(line, sizeof line, stdin) == nullptr || stopAsked) return false;
+  if (std::fgets(line, sizeof line, stdin) == nullptr || interruptAsked()) return false;
   return line[0] != 'q' && line[0] != 'Q';
 }
 
@@ -155,7 +149,7 @@ void Production::tell(const QString& name, const ChipOutcome& chip) {
     const std::scoped_lock lock(mutex_);
     ++(chip.result.code == ExitCode::success ? good_ : failed_);
   }
-  if (options_.json || options_.quiet || options_.command != Command::program) {
+  if (options_.json || options_.quiet || !loopsOverChips(options_.command)) {
     if (chip.serial && !options_.json && !options_.quiet)
       console_.out(name + ": " + serialWords(*chip.serial));
     return;

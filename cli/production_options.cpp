@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 
+#include "command_table.h"
+
 namespace cli {
 
 std::optional<QString> readCount(const QCommandLineParser& parser, const QString& name,
@@ -42,7 +44,7 @@ std::optional<QString> readSerial(const QCommandLineParser& parser, Options& opt
           "pelnovo-cli", "--serial-start, --serial-step and --serial-file need --serial.");
     return std::nullopt;
   }
-  if (options.command != Command::write && options.command != Command::program)
+  if (!optionsOf(options.command).serial)
     return QCoreApplication::translate("pelnovo-cli", "--serial is for write and program.");
   if (options.serialStep == 0)
     return QCoreApplication::translate("pelnovo-cli", "--serial-step must not be 0.");
@@ -67,7 +69,7 @@ std::optional<QString> readLoop(const QCommandLineParser& parser, Options& optio
   if (parser.isSet("log") && options.log.isEmpty()) return emptyName("--log");
   options.eraseFirst = parser.isSet("erase");
   options.blankFirst = parser.isSet("blank-check");
-  const bool program = options.command == Command::program;
+  const OptionSet& takes = optionsOf(options.command);
   if (parser.isSet("repeat")) {
     std::uint64_t repeat = 0;
     if (const auto error = readCount(parser, "repeat", repeat)) return error;
@@ -75,21 +77,20 @@ std::optional<QString> readLoop(const QCommandLineParser& parser, Options& optio
       return QCoreApplication::translate("pelnovo-cli", "--repeat must be at least 1.");
     options.repeat = repeat;
   }
-  if (!program && (parser.isSet("repeat") || options.eraseFirst || options.blankFirst))
+  if (!takes.loop && (parser.isSet("repeat") || options.eraseFirst || options.blankFirst))
     return QCoreApplication::translate("pelnovo-cli",
                                        "--repeat, --erase and --blank-check are for program.");
   if (options.eraseFirst && options.blankFirst)
     return QCoreApplication::translate("pelnovo-cli",
                                        "--erase and --blank-check exclude each other.");
-  if (!options.log.isEmpty() && !program && options.command != Command::write)
+  if (!options.log.isEmpty() && !takes.log)
     return QCoreApplication::translate("pelnovo-cli", "--log is for write and program.");
   return std::nullopt;
 }
 
 std::optional<QString> readVerify(const QCommandLineParser& parser, Options& options) {
   options.dryRun = parser.isSet("dry-run");
-  if (options.dryRun && options.command != Command::write && options.command != Command::erase &&
-      options.command != Command::program)
+  if (options.dryRun && !optionsOf(options.command).dryRun)
     return QCoreApplication::translate("pelnovo-cli", "--dry-run is for write, erase and program.");
   if (!parser.isSet("verify")) return std::nullopt;
   const QString what = parser.value("verify");

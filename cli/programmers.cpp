@@ -42,10 +42,7 @@ QString programmerName(const hidlink::HidDeviceInfo& info) {
 
 Selection selectProgrammers(const std::vector<hidlink::HidDeviceInfo>& present,
                             const QStringList& named, bool all) {
-  if (present.empty())
-    return {{},
-            ExitCode::noProgrammer,
-            QCoreApplication::translate("pelnovo-cli", "no programmer found")};
+  if (present.empty()) return {{}, ExitCode::noProgrammer, noProgrammerText()};
   if (all) return {present, ExitCode::success, {}};
   if (named.isEmpty()) {
     if (present.size() == 1) return {present, ExitCode::success, {}};
@@ -71,15 +68,31 @@ Selection selectProgrammers(const std::vector<hidlink::HidDeviceInfo>& present,
   return selection;
 }
 
-QString busyProblem(const hidlink::HidDeviceInfo& info) {
-  return QCoreApplication::translate("pelnovo-cli",
-                                     "programmer busy: another program is working with %1")
-      .arg(QString::fromStdString(info.path));
+QString noProgrammerText() {
+  return QCoreApplication::translate("pelnovo-cli", "no programmer found");
 }
 
-QString lockProblem(const hidlink::ProgrammerLock& lock) {
+QString busyProblem(const QString& name) {
+  return QCoreApplication::translate("pelnovo-cli",
+                                     "programmer busy: another program is working with %1")
+      .arg(name);
+}
+
+QString lockProblem(const QString& problem) {
   return QCoreApplication::translate("pelnovo-cli", "cannot lock the programmer for this run: %1")
-      .arg(lock.problem());
+      .arg(problem);
+}
+
+RunProblem unopenedProblem(const hidlink::OperationOpen& opened, hidlink::HidBackend& backend,
+                           const hidlink::HidDeviceInfo& info) {
+  using Outcome = hidlink::OperationOpen::Outcome;
+  if (opened.outcome == Outcome::busy)
+    return {ExitCode::deviceError, busyProblem(QString::fromStdString(info.path))};
+  // A node we may not open is told as such, with its remedy, even when its lock failed first.
+  QString problem = cli::openProblem(backend, info);
+  if (problem.isEmpty() && opened.outcome == Outcome::lockFailed)
+    problem = lockProblem(opened.lockProblem);
+  return {ExitCode::noProgrammer, problem};
 }
 
 QString openProblem(hidlink::HidBackend& backend, const hidlink::HidDeviceInfo& info) {

@@ -10,7 +10,7 @@
 
 #include "exit_codes.h"
 #include "link/hid_backend.h"
-#include "link/programmer_lock.h"
+#include "link/operation_open.h"
 
 namespace cli {
 
@@ -31,11 +31,21 @@ struct Selection {
 [[nodiscard]] Selection selectProgrammers(const std::vector<hidlink::HidDeviceInfo>& present,
                                           const QStringList& named, bool all);
 
-// The error for a programmer another program is in the middle of an operation on.
-[[nodiscard]] QString busyProblem(const hidlink::HidDeviceInfo& info);
+// The error when there is no programmer at all.
+[[nodiscard]] QString noProgrammerText();
 
-// The error for a programmer whose lock cannot be taken for another reason than being busy.
-[[nodiscard]] QString lockProblem(const hidlink::ProgrammerLock& lock);
+// The error for a programmer, by the name the user gave, that another program is in the
+// middle of an operation on.
+[[nodiscard]] QString busyProblem(const QString& name);
+
+// The error for a programmer whose lock cannot be taken for another reason than being busy:
+// the file and the system's reason.
+[[nodiscard]] QString lockProblem(const QString& problem);
+
+// Why a programmer was not opened for the run, and the exit code that tells it.
+[[nodiscard]] RunProblem unopenedProblem(const hidlink::OperationOpen& opened,
+                                         hidlink::HidBackend& backend,
+                                         const hidlink::HidDeviceInfo& info);
 
 // Why the device cannot be opened, or empty when it can (it is closed again at once).
 [[nodiscard]] QString openProblem(hidlink::HidBackend& backend, const hidlink::HidDeviceInfo& info);

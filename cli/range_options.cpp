@@ -26,11 +26,6 @@ std::optional<std::uint64_t> numberOf(const QCommandLineParser& parser, const QS
   return value;
 }
 
-bool takesRange(Command command) {
-  return command == Command::read || command == Command::write || command == Command::verify ||
-         command == Command::program;
-}
-
 // Checked against the chip here, so a range past its end never reaches the programmer.
 std::optional<QString> readRange(const QCommandLineParser& parser, Options& options) {
   QString error;
@@ -39,7 +34,7 @@ std::optional<QString> readRange(const QCommandLineParser& parser, Options& opti
   if (!error.isEmpty()) return error;
   if (!offset && !length) return std::nullopt;
   if (options.chip == nullptr) return std::nullopt;  // the missing chip is told instead
-  if (!takesRange(options.command))
+  if (!optionsOf(options.command).range)
     return QCoreApplication::translate("pelnovo-cli",
                                        "--offset and --length apply to read, write, verify and "
                                        "program, not to %1.")
@@ -72,7 +67,7 @@ std::optional<QString> readPasses(const QCommandLineParser& parser, Options& opt
   const auto passes = numberOf(parser, "passes", error);
   if (!error.isEmpty()) return error;
   if (!passes) return std::nullopt;
-  if (options.command != Command::read)
+  if (!optionsOf(options.command).passes)
     return QCoreApplication::translate("pelnovo-cli", "--passes is for read.");
   if (*passes < 2 || *passes > maxPasses)
     return QCoreApplication::translate("pelnovo-cli", "--passes takes 2 to %1: %2")

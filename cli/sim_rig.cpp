@@ -32,18 +32,20 @@ bool missing(const QString& path) {
 // A blank chip's file, made only where no file is, so that a run can lock it before use.
 // False when another run made it first (it is then loaded and locked as any other).
 std::variant<bool, QString> placeBlankChip(const QString& path, const chip::ChipType& type) {
+  const auto cannotMake = [&](const QString& reason) {
+    return QCoreApplication::translate("pelnovo-cli", "cannot make the chip file %1: %2")
+        .arg(path, reason);
+  };
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
     if (!missing(path)) return false;
-    return QCoreApplication::translate("pelnovo-cli", "cannot make the chip file %1: %2")
-        .arg(path, file.errorString());
+    return cannotMake(file.errorString());
   }
   const QByteArray blank(type.capacity, static_cast<char>(chip::clearedByte));
   if (file.write(blank) != blank.size() || !file.flush()) {
     const QString error = file.errorString();
     file.remove();
-    return QCoreApplication::translate("pelnovo-cli", "cannot make the chip file %1: %2")
-        .arg(path, error);
+    return cannotMake(error);
   }
   return true;
 }
@@ -109,12 +111,9 @@ std::optional<SimRig::Failure> SimRig::add(const SimSetup& setup, const chip::Ch
 std::optional<SimRig::Failure> SimRig::lockChipFile(Entry& entry, const QString& path) {
   entry.lock = hidlink::ProgrammerLock::onFile(path);
   if (entry.lock.busy())
-    return Failure{ExitCode::deviceError,
-                   QCoreApplication::translate(
-                       "pelnovo-cli", "programmer busy: another program is working with sim:%1")
-                       .arg(path)};
+    return Failure{ExitCode::deviceError, busyProblem(QStringLiteral("sim:") + path)};
   if (entry.lock.outcome() == hidlink::ProgrammerLock::Outcome::failed)
-    return Failure{ExitCode::noProgrammer, lockProblem(entry.lock)};
+    return Failure{ExitCode::noProgrammer, lockProblem(entry.lock.problem())};
   return std::nullopt;
 }
 

@@ -84,4 +84,30 @@ std::variant<SimSetup, QString> parseSimSetup(const QString& text) {
   return setup;
 }
 
+std::variant<ProgrammerChoice, QString> parseProgrammerChoice(const QStringList& given) {
+  const QString replay = QStringLiteral("replay:");
+  for (const QString& programmer : given)
+    if (!programmer.startsWith(QLatin1String("sim:")) && !programmer.startsWith(replay))
+      return QCoreApplication::translate("pelnovo-cli",
+                                         "Unknown programmer: %1 (sim:FILE or replay:FILE)")
+          .arg(programmer);
+  ProgrammerChoice choice;
+  for (const QString& programmer : given) {
+    if (programmer.startsWith(replay)) {
+      if (given.size() > 1)
+        return QCoreApplication::translate("pelnovo-cli",
+                                           "replay:FILE stands alone: one capture holds every "
+                                           "programmer of its run.");
+      choice.replayFile = programmer.mid(replay.size());
+      continue;
+    }
+    auto parsed = parseSimSetup(programmer);
+    if (auto* setup = std::get_if<SimSetup>(&parsed))
+      choice.sims.push_back(std::move(*setup));
+    else if (!choice.badSim)
+      choice.badSim = std::get<QString>(std::move(parsed));
+  }
+  return choice;
+}
+
 }  // namespace cli

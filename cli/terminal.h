@@ -9,5 +9,7 @@ namespace cli {
 // Whether standard error goes to a terminal, where a progress line can redraw itself.
 // Each platform's answer in terminal_<platform>.cpp.
 [[nodiscard]] bool errorStreamIsTerminal();
+// Whether someone at a terminal can answer a prompt: standard input and error both go to one.
+[[nodiscard]] bool promptCanBeAnswered();
 
 }  // namespace cli

@@ -10,4 +10,6 @@ namespace cli {
 
 bool errorStreamIsTerminal() { return ::isatty(STDERR_FILENO) == 1; }
 
+bool promptCanBeAnswered() { return ::isatty(STDIN_FILENO) == 1 && errorStreamIsTerminal(); }
+
 }  // namespace cli

@@ -19,4 +19,10 @@ bool errorStreamIsTerminal() {
          ::SetConsoleMode(error, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING) != FALSE;
 }
 
+bool promptCanBeAnswered() {
+  DWORD mode = 0;
+  return ::GetConsoleMode(::GetStdHandle(STD_INPUT_HANDLE), &mode) != FALSE &&
+         errorStreamIsTerminal();
+}
+
 }  // namespace cli

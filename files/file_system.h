@@ -33,6 +33,10 @@ void closeDescriptor(int descriptor);
 // system's error number. Closing the descriptor, or unlock(), lets it go.
 [[nodiscard]] int lockExclusive(int descriptor);
 void unlock(int descriptor);
+// The same lock without waiting: 0, lockHeldElsewhere when another open of the file holds it,
+// or the system's error number.
+inline constexpr int lockHeldElsewhere = -1;
+[[nodiscard]] int tryLockExclusive(int descriptor);
 // The open file's size now; -1 with errno set when it cannot be told.
 [[nodiscard]] qint64 currentSize(int descriptor);
 // The bytes at the file's end in one write (no other writer can come between them), not

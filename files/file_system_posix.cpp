@@ -84,6 +84,11 @@ int lockExclusive(int descriptor) {
   return errorOf(result);
 }
 
+int tryLockExclusive(int descriptor) {
+  if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) return 0;
+  return errno == EWOULDBLOCK ? lockHeldElsewhere : errno;
+}
+
 void unlock(int descriptor) { (void)::flock(descriptor, LOCK_UN); }
 
 qint64 currentSize(int descriptor) {

@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QRandomGenerator>
 #include <cerrno>
+#include <map>
+#include <mutex>
 
 #include "file_system.h"
 
@@ -73,7 +75,50 @@ int lastError() { return errorNumber(::GetLastError()); }
 
 std::wstring wide(const QString& path) { return QDir::toNativeSeparators(path).toStdWString(); }
 
-HANDLE handleOf(int descriptor) { return reinterpret_cast<HANDLE>(::_get_osfhandle(descriptor)); }
+// The C runtime wraps only the handles of files, pipes and character devices; a HID device's
+// handle gets a number of this layer's own, far above any the runtime gives.
+class OwnDescriptors {
+ public:
+  static constexpr int first = 1 << 24;
+
+  int add(HANDLE handle) {
+    const std::lock_guard guard(mutex_);
+    handles_[next_] = handle;
+    return next_++;
+  }
+  [[nodiscard]] HANDLE handle(int descriptor) {
+    const std::lock_guard guard(mutex_);
+    const auto found = handles_.find(descriptor);
+    return found == handles_.end() ? INVALID_HANDLE_VALUE : found->second;
+  }
+  void close(int descriptor) {
+    const std::lock_guard guard(mutex_);
+    const auto found = handles_.find(descriptor);
+    if (found == handles_.end()) return;
+    ::CloseHandle(found->second);
+    handles_.erase(found);
+  }
+
+ private:
+  std::mutex mutex_;
+  std::map<int, HANDLE> handles_;
+  int next_ = first;
+};
+
+OwnDescriptors& ownDescriptors() {
+  static OwnDescriptors descriptors;
+  return descriptors;
+}
+
+int descriptorFor(HANDLE handle, int flags) {
+  const int descriptor = ::_open_osfhandle(reinterpret_cast<intptr_t>(handle), flags);
+  return descriptor >= 0 ? descriptor : ownDescriptors().add(handle);
+}
+
+HANDLE handleOf(int descriptor) {
+  if (descriptor >= OwnDescriptors::first) return ownDescriptors().handle(descriptor);
+  return reinterpret_cast<HANDLE>(::_get_osfhandle(descriptor));
+}
 
 QString folderOf(const QString& path) {
   const QString native = QDir::toNativeSeparators(path);
@@ -109,11 +154,7 @@ OpenedFile examined(HANDLE handle, int flags) {
   LARGE_INTEGER size{};
   if (opened.kind == NodeKind::regular && ::GetFileSizeEx(handle, &size))
     opened.size = size.QuadPart;
-  opened.descriptor = ::_open_osfhandle(reinterpret_cast<intptr_t>(handle), flags);
-  if (opened.descriptor < 0) {
-    opened.error = EMFILE;
-    ::CloseHandle(handle);
-  }
+  opened.descriptor = descriptorFor(handle, flags);
   return opened;
 }
 
@@ -129,11 +170,95 @@ int truncated(HANDLE handle) {
   return 0;
 }
 
+// A device takes no byte-range lock: its lock is a mutex named after the path it was opened
+// by, which the system keeps for every process and user (the path in any letter case) and
+// lets go when its holder ends, a crash included. A mutex lets the thread that holds it take
+// it again, so this process's own holders are kept here as well.
+class DeviceLocks {
+ public:
+  void opened(int descriptor, const QString& path) {
+    // A backslash would name a namespace: the path goes in with slashes.
+    const std::lock_guard guard(mutex_);
+    names_[descriptor] =
+        QStringLiteral("Global\\pelnovo-lock:") +
+        QDir::toNativeSeparators(path).toLower().replace(QLatin1Char('\\'), QLatin1Char('/'));
+  }
+
+  [[nodiscard]] bool isDevice(int descriptor) {
+    const std::lock_guard guard(mutex_);
+    return names_.contains(descriptor);
+  }
+
+  // 0, lockHeldElsewhere, or the system's error number.
+  int lock(int descriptor, DWORD waitMs) {
+    std::unique_lock guard(mutex_);
+    const QString name = names_.at(descriptor);
+    for (const auto& [holder, mutex] : held_)
+      if (names_.at(holder) == name) return lockHeldElsewhere;
+    guard.unlock();
+    const HANDLE mutex =
+        ::CreateMutexW(nullptr, FALSE, reinterpret_cast<const wchar_t*>(name.utf16()));
+    if (mutex == nullptr) return lastError();
+    const DWORD waited = ::WaitForSingleObject(mutex, waitMs);
+    // Abandoned: its holder ended without letting go, and it is ours now.
+    if (waited != WAIT_OBJECT_0 && waited != WAIT_ABANDONED) {
+      ::CloseHandle(mutex);
+      return waited == WAIT_TIMEOUT ? lockHeldElsewhere : lastError();
+    }
+    guard.lock();
+    held_[descriptor] = mutex;
+    return 0;
+  }
+
+  void unlock(int descriptor) {
+    const std::lock_guard guard(mutex_);
+    const auto found = held_.find(descriptor);
+    if (found == held_.end()) return;
+    ::ReleaseMutex(found->second);
+    ::CloseHandle(found->second);
+    held_.erase(found);
+  }
+
+  void closed(int descriptor) {
+    unlock(descriptor);
+    const std::lock_guard guard(mutex_);
+    names_.erase(descriptor);
+  }
+
+ private:
+  std::mutex mutex_;
+  std::map<int, QString> names_;  // the devices open, by descriptor
+  std::map<int, HANDLE> held_;    // their mutexes, while locked
+};
+
+DeviceLocks& deviceLocks() {
+  static DeviceLocks locks;
+  return locks;
+}
+
+int lockFile(int descriptor, DWORD flags) {
+  OVERLAPPED range{};
+  range.OffsetHigh = lockOffsetHigh;
+  if (::LockFileEx(handleOf(descriptor), LOCKFILE_EXCLUSIVE_LOCK | flags, 0, 1, 0, &range))
+    return 0;
+  return ::GetLastError() == ERROR_LOCK_VIOLATION ? lockHeldElsewhere : lastError();
+}
+
+bool isFileSystemFile(HANDLE handle) {
+  BY_HANDLE_FILE_INFORMATION information{};
+  return ::GetFileType(handle) == FILE_TYPE_DISK &&
+         ::GetFileInformationByHandle(handle, &information);
+}
+
 }  // namespace
 
 // Opening never waits on Windows: a pipe without a free instance fails at once.
 OpenedFile openForReading(const QString& path) {
-  return examined(openHandle(path, GENERIC_READ, OPEN_EXISTING), _O_RDONLY | _O_BINARY);
+  const OpenedFile opened =
+      examined(openHandle(path, GENERIC_READ, OPEN_EXISTING), _O_RDONLY | _O_BINARY);
+  if (opened.descriptor >= 0 && !isFileSystemFile(handleOf(opened.descriptor)))
+    deviceLocks().opened(opened.descriptor, path);
+  return opened;
 }
 
 // Appending only: the system puts each write at the end, whoever else appends.
@@ -143,16 +268,28 @@ OpenedFile openForAppending(const QString& path, int permissions) {
                   _O_APPEND | _O_BINARY);
 }
 
-void closeDescriptor(int descriptor) { ::_close(descriptor); }
+void closeDescriptor(int descriptor) {
+  deviceLocks().closed(descriptor);
+  if (descriptor >= OwnDescriptors::first)
+    ownDescriptors().close(descriptor);
+  else
+    ::_close(descriptor);
+}
 
 int lockExclusive(int descriptor) {
-  OVERLAPPED range{};
-  range.OffsetHigh = lockOffsetHigh;
-  return ::LockFileEx(handleOf(descriptor), LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &range) ? 0
-                                                                                      : lastError();
+  const int result = deviceLocks().isDevice(descriptor) ? deviceLocks().lock(descriptor, INFINITE)
+                                                        : lockFile(descriptor, 0);
+  // Only this process's own other holder can stand in the way of a wait.
+  return result == lockHeldElsewhere ? EDEADLK : result;
+}
+
+int tryLockExclusive(int descriptor) {
+  if (deviceLocks().isDevice(descriptor)) return deviceLocks().lock(descriptor, 0);
+  return lockFile(descriptor, LOCKFILE_FAIL_IMMEDIATELY);
 }
 
 void unlock(int descriptor) {
+  if (deviceLocks().isDevice(descriptor)) return deviceLocks().unlock(descriptor);
   OVERLAPPED range{};
   range.OffsetHigh = lockOffsetHigh;
   (void)::UnlockFileEx(handleOf(descriptor), 0, 1, 0, &range);

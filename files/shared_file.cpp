@@ -37,6 +37,12 @@ std::variant<SharedFile, FileFailure> SharedFile::open(const QString& path, int 
   return SharedFile(opened.descriptor, path);
 }
 
+std::variant<SharedFile, FileFailure> SharedFile::openToLock(const QString& path) {
+  const system::OpenedFile opened = system::openForReading(path);
+  if (opened.descriptor < 0) return failed(FileStep::open, path, opened.error);
+  return SharedFile(opened.descriptor, path);
+}
+
 SharedFile::Lock::Lock(Lock&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
 
 SharedFile::Lock::~Lock() {
@@ -46,6 +52,13 @@ SharedFile::Lock::~Lock() {
 std::variant<SharedFile::Lock, FileFailure> SharedFile::lock() const {
   if (const int code = system::lockExclusive(descriptor_); code != 0)
     return failed(FileStep::open, path_, code);
+  return Lock(descriptor_);
+}
+
+std::variant<std::optional<SharedFile::Lock>, FileFailure> SharedFile::tryLock() const {
+  const int code = system::tryLockExclusive(descriptor_);
+  if (code == system::lockHeldElsewhere) return std::nullopt;
+  if (code != 0) return failed(FileStep::open, path_, code);
   return Lock(descriptor_);
 }
 

@@ -15,12 +15,16 @@ namespace files {
 
 // A file that processes append to, or that stands for a lock between them. It is opened once,
 // before the work that needs it, so that a wrong name shows before anything else is done;
-// opening never waits on a named pipe, and anything but a regular file is refused.
+// opening never waits on a named pipe.
 class SharedFile {
  public:
-  // Created with `permissions` (less the umask) when missing.
+  // Created with `permissions` (less the umask) when missing; anything but a regular file is
+  // refused.
   [[nodiscard]] static std::variant<SharedFile, FileFailure> open(const QString& path,
                                                                   int permissions);
+  // Only to lock: a file that exists already, of any kind (a device node as well), opened for
+  // reading, as anyone allowed near it may, and never made the controlling terminal.
+  [[nodiscard]] static std::variant<SharedFile, FileFailure> openToLock(const QString& path);
 
   SharedFile(SharedFile&& other) noexcept;
   SharedFile& operator=(SharedFile&&) = delete;
@@ -43,6 +47,8 @@ class SharedFile {
     int descriptor_;
   };
   [[nodiscard]] std::variant<Lock, FileFailure> lock() const;
+  // The lock without waiting for it: nothing while another open of the file holds it.
+  [[nodiscard]] std::variant<std::optional<Lock>, FileFailure> tryLock() const;
 
   // The file's size now, or why it cannot be told.
   [[nodiscard]] std::variant<qint64, FileFailure> size() const;

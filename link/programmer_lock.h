@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
 namespace hidlink {
 
@@ -34,10 +35,11 @@ class ProgrammerLock {
   [[nodiscard]] const QString& problem() const { return problem_; }
 
  private:
-  ProgrammerLock(Outcome outcome, int fd, QString problem);
+  struct Held;
+  ProgrammerLock(Outcome outcome, std::unique_ptr<Held> held, QString problem);
 
   Outcome outcome_ = Outcome::failed;
-  int fd_ = -1;
+  std::unique_ptr<Held> held_;  // the file and its lock, while taken
   QString problem_;
 };
 

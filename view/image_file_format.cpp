@@ -8,6 +8,8 @@
 #include <span>
 #include <string>
 
+#include "formats/byte_run_text.h"
+
 namespace view {
 
 namespace {
@@ -35,15 +37,7 @@ std::variant<QByteArray, formats::FormatError> bufferWithFile(const QByteArray& 
 QByteArray fileContentOf(const QByteArray& buffer, formats::Format format,
                          formats::SRecordAddress sRecordAddress) {
   if (format == formats::Format::Binary) return buffer;
-  formats::ImageData image;
-  if (!buffer.isEmpty()) {
-    const auto bytes = unsignedBytes(buffer);
-    image.segments.push_back({0, {bytes.begin(), bytes.end()}});
-  }
-  // The buffer is the whole image, so its own length is a limit it always meets.
-  const auto written = formats::serialiseImage(format, image, sRecordAddress,
-                                               static_cast<std::uint64_t>(buffer.size()));
-  const std::string& text = std::get<std::string>(written);
+  const std::string text = formats::byteRunText(format, unsignedBytes(buffer), 0, sRecordAddress);
   return {text.data(), static_cast<qsizetype>(text.size())};
 }
 

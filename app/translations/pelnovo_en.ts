@@ -211,40 +211,8 @@
 <context>
     <name>Pelnovo</name>
     <message>
-        <source>24С02</source>
-        <translation>24C02</translation>
-    </message>
-    <message>
-        <source>24С04</source>
-        <translation>24C04</translation>
-    </message>
-    <message>
-        <source>24С08</source>
-        <translation>24C08</translation>
-    </message>
-    <message>
-        <source>24С16</source>
-        <translation>24C16</translation>
-    </message>
-    <message>
-        <source>24С32</source>
-        <translation>24C32</translation>
-    </message>
-    <message>
-        <source>24С64</source>
-        <translation>24C64</translation>
-    </message>
-    <message>
-        <source>24С128</source>
-        <translation>24C128</translation>
-    </message>
-    <message>
-        <source>24С256</source>
-        <translation>24C256</translation>
-    </message>
-    <message>
-        <source>24С512</source>
-        <translation>24C512</translation>
+        <source>24С</source>
+        <translation>24C</translation>
     </message>
     <message>
         <source>Ошибка чтения. Устройство неактивно</source>

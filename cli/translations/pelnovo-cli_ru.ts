@@ -332,10 +332,6 @@
         <translation>программатор занят: с %1 работает другая программа</translation>
     </message>
     <message>
-        <source>programmer busy: another program is working with sim:%1</source>
-        <translation>программатор занят: с sim:%1 работает другая программа</translation>
-    </message>
-    <message>
         <source>cannot open %1</source>
         <translation>не удаётся открыть %1</translation>
     </message>
@@ -942,6 +938,10 @@ Exit codes: 0 success; 1 chip differs, not blank or checksums differ; 2 usage er
     <message>
         <source>serial numbers run out at %1: the next one would pass 64 bits</source>
         <translation>серийные номера кончились на %1: следующий не помещается в 64 бита</translation>
+    </message>
+    <message>
+        <source>cannot make the chip file %1: %2</source>
+        <translation>не удаётся создать файл микросхемы %1: %2</translation>
     </message>
 </context>
 </TS>

@@ -60,4 +60,11 @@ TEST(ChipCatalogue, CaptionsUseTheCyrillicEs) {
   }
 }
 
+// The names come from the catalogue's part numbers, so a part the catalogue gains is named
+// like the others without a word of the window's changing.
+TEST(ChipCatalogue, CaptionsFollowThePartNumber) {
+  const chip::ChipType larger{"24C1024", 131072, chip::LargeFamily, "N2410241", 0};
+  EXPECT_EQ(chipCaption(larger), QStringLiteral("24\u04211024"));
+}
+
 }  // namespace

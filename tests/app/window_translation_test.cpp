@@ -101,7 +101,7 @@ TEST(EnglishTranslation, IsCompiledIntoTheProgram) {
   QTranslator translator;
   ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/pelnovo_en.qm")));
   EXPECT_EQ(translator.translate("Pelnovo", ui::chipMenuText), QStringLiteral("Chip"));
-  EXPECT_EQ(translator.translate("Pelnovo", "24С02"), QStringLiteral("24C02"));
+  EXPECT_EQ(translator.translate("Pelnovo", "24С"), QStringLiteral("24C"));
   EXPECT_EQ(translator.translate("HexEditor", "Заменить всё"), QStringLiteral("Replace all"));
 }
 

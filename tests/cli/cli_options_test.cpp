@@ -104,6 +104,63 @@ INSTANTIATE_TEST_SUITE_P(
         BadSimSetup{"sim:a.bin,pace=slow", "sim:a.bin,pace=slow: unknown option pace=slow"},
         BadSimSetup{"sim:a.bin,unplug@1@2", "sim:a.bin,unplug@1@2: unknown option unplug@1@2"}));
 
+// --programmer is parsed once, on the command line; the run takes the parsed choice.
+struct ProgrammerLine {
+  const char* name;
+  QStringList given;
+  QStringList simPaths;
+  QString replayFile;
+  QString badSim;   // the first sim: that is no setup
+  QString refusal;  // the whole line refused
+};
+
+class ProgrammerChoices : public testing::TestWithParam<ProgrammerLine> {};
+
+TEST_P(ProgrammerChoices, CarryWhatTheLineNamed) {
+  const ProgrammerLine& row = GetParam();
+  const auto parsed = cli::parseProgrammerChoice(row.given);
+  if (!row.refusal.isEmpty()) {
+    ASSERT_TRUE(std::holds_alternative<QString>(parsed));
+    EXPECT_EQ(std::get<QString>(parsed), row.refusal);
+    return;
+  }
+  ASSERT_TRUE(std::holds_alternative<cli::ProgrammerChoice>(parsed));
+  const auto& choice = std::get<cli::ProgrammerChoice>(parsed);
+  QStringList paths;
+  for (const cli::SimSetup& sim : choice.sims) paths << sim.path;
+  EXPECT_EQ(paths, row.simPaths);
+  EXPECT_EQ(choice.replayFile, row.replayFile);
+  EXPECT_EQ(choice.badSim.value_or(QString()), row.badSim);
+  EXPECT_EQ(choice.machines(), row.given.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ProgrammerChoices,
+    testing::Values(
+        ProgrammerLine{"None", {}, {}, {}, {}, {}},
+        ProgrammerLine{
+            "SimsInOrder", {"sim:b.bin,pace=real", "sim:a.bin"}, {"b.bin", "a.bin"}, {}, {}, {}},
+        ProgrammerLine{"Replay", {"replay:run.capture"}, {}, "run.capture", {}, {}},
+        ProgrammerLine{"FirstBadSimKept",
+                       {"sim:a.bin", "sim:", "sim:b.bin,melt@3"},
+                       {"a.bin"},
+                       {},
+                       "sim:: no FILE",
+                       {}},
+        ProgrammerLine{"Unknown",
+                       {"sim:a.bin", "usb:x"},
+                       {},
+                       {},
+                       {},
+                       "Unknown programmer: usb:x (sim:FILE or replay:FILE)"},
+        ProgrammerLine{"ReplayWithOthers",
+                       {"replay:run.capture", "sim:a.bin"},
+                       {},
+                       {},
+                       {},
+                       "replay:FILE stands alone: one capture holds every programmer of its run."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(CommandLine, DeviceCommandsNeedAChipAndListDoesNot) {
   EXPECT_EQ(cli::parseCommandLine({"pelnovo-cli", "blank"}).code, cli::ExitCode::usage);
   EXPECT_TRUE(cli::parseCommandLine({"pelnovo-cli", "list"}).options.has_value());

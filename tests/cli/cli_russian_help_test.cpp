@@ -66,4 +66,13 @@ TEST_F(CliProcess, RussianParserComplaintsAreRussian) {
   }
 }
 
+// A virtual chip's file that cannot be made is told in the run's language too.
+TEST_F(CliProcess, RussianChipFileFailureIsRussian) {
+  const Run result =
+      run({"--programmer", "sim:missing/chip.bin", "-c", "24C02", "blank"}, "ru_RU.UTF-8");
+  EXPECT_NE(result.exitCode, 0);
+  EXPECT_TRUE(result.err.contains(QString::fromUtf8("не удаётся создать файл микросхемы")))
+      << result.err.toStdString();
+}
+
 }  // namespace

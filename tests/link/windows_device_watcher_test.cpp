@@ -52,7 +52,7 @@ struct Notice {
   const char* name;
   WPARAM event;
   DWORD deviceType;
-  int tellings;
+  int told;
   friend void PrintTo(const Notice& notice, std::ostream* out) { *out << notice.name; }
 };
 
@@ -64,7 +64,7 @@ TEST_P(EachNotice, IsToldOrLeftAlone) {
   QSignalSpy told(watcher.get(), &DeviceWatcher::devicesMayHaveChanged);
   sendNotice(GetParam().event, GetParam().deviceType);
   QTest::qWait(50);
-  EXPECT_EQ(told.count(), GetParam().tellings);
+  EXPECT_EQ(told.count(), GetParam().told);
 }
 
 INSTANTIATE_TEST_SUITE_P(
