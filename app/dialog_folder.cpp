@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include "user_folders.h"
+
 namespace {
 
 constexpr char lastFolderKey[] = "files/lastFolder";
@@ -21,10 +23,10 @@ QSettings userSettings() {
 }  // namespace
 
 QString imageDialogFolder(const QString& programFolder, const QSettings& settings) {
-  if (QFileInfo(programFolder).isWritable()) return programFolder;
+  if (folderTakesNewFiles(programFolder)) return programFolder;
   const QString last = settings.value(QLatin1String(lastFolderKey)).toString();
   if (!last.isEmpty() && QFileInfo(last).isDir()) return last;
-  return QDir::homePath();
+  return usersFilesFolder();
 }
 
 QString imageDialogFolder() {

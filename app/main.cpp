@@ -6,7 +6,7 @@
 
 #include "application_icon.h"
 #include "display_check.h"
-#include "link/hidapi_backend.h"
+#include "link/system_hid_backend.h"
 #include "qt_user_dialogs.h"
 #include "read_on_start.h"
 #include "tform1.h"
@@ -18,8 +18,8 @@ int main(int argc, char* argv[]) {
   useWindowLanguage(application, requestedWindowLanguage());
   installApplicationIcon(application);
   QtUserDialogs dialogs;
-  hidlink::HidapiBackend hid;
-  TForm1 form(hid, dialogs);
+  const auto hid = hidlink::makeSystemHidBackend();
+  TForm1 form(*hid, dialogs);
   dialogs.setParentWindow(&form);
   form.show();
   // --read: the chip is read as soon as a programmer is found, as at a bench where every

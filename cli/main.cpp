@@ -8,7 +8,7 @@
 #include <QTranslator>
 
 #include "cli_run.h"
-#include "files/native_name.h"
+#include "options/command_line.h"
 
 int main(int argc, char* argv[]) {
   QCoreApplication app(argc, argv);
@@ -22,9 +22,5 @@ int main(int argc, char* argv[]) {
   QTranslator parserTranslator;
   if (parserTranslator.load(QLocale(), "qt-command-line", "_", ":/i18n"))
     QCoreApplication::installTranslator(&parserTranslator);
-  // The arguments as given, byte for byte: Qt's own list turns a file name that is no UTF-8
-  // into U+FFFD, so that it names another file or none.
-  QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments << files::nameFromNative(argv[i]);
-  return cli::run(arguments);
+  return cli::run(cli::commandLine(argc, argv));
 }

@@ -4,7 +4,7 @@
 
 #include "programmers/run_programmers.h"
 
-#include "link/hidapi_backend.h"
+#include "link/system_hid_backend.h"
 #include "options/command_table.h"
 
 namespace cli {
@@ -42,7 +42,7 @@ std::variant<RunProgrammers, RunProblem> setUpProgrammers(const Options& options
   if (choice.badSim) return RunProblem{ExitCode::usage, *choice.badSim};
   if (!choice.machines()) return simulated(options);
   RunProgrammers programmers;
-  programmers.hidapi = std::make_unique<hidlink::HidapiBackend>();
+  programmers.hidapi = hidlink::makeSystemHidBackend();
   programmers.backend = programmers.hidapi.get();
   return programmers;
 }

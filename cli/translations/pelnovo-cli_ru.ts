@@ -84,6 +84,14 @@
         <translation>итог: программатор не найден; исправление: подключите его и проверьте, что `lsusb -d 16c0:0480` его показывает</translation>
     </message>
     <message>
+        <source>HID: the system&apos;s own HID class driver (hid.dll, setupapi.dll)</source>
+        <translation>HID: собственный драйвер класса HID системы (hid.dll, setupapi.dll)</translation>
+    </message>
+    <message>
+        <source>verdict: no programmer found; fix: plug it in and check that Device Manager lists it under Human Interface Devices (hardware ID HID\VID_16C0&amp;PID_0480)</source>
+        <translation>итог: программатор не найден; исправление: подключите его и проверьте, что Диспетчер устройств показывает его в разделе «Устройства HID (Human Interface Devices)» (ИД оборудования HID\VID_16C0&amp;PID_0480)</translation>
+    </message>
+    <message>
         <source>hidapi %1</source>
         <translation>hidapi %1</translation>
     </message>

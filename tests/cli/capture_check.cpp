@@ -31,8 +31,10 @@ QByteArray scriptData(std::span<const std::uint8_t> bytes) {
   return text;
 }
 
+// A Windows console program ends its lines with CR LF.
 QStringList lines(const QString& output) {
-  QStringList split = withoutTimes(output).split('\n');
+  QStringList split =
+      withoutTimes(output).replace(QLatin1String("\r\n"), QLatin1String("\n")).split('\n');
   if (!split.isEmpty() && split.back().isEmpty()) split.removeLast();
   return split;
 }

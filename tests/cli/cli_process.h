@@ -41,8 +41,12 @@ class CliProcess : public testing::Test {
     EXPECT_TRUE(process.waitForFinished(120'000)) << arguments.join(' ').toStdString();
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     const QByteArray out = process.readAllStandardOutput();
-    return {process.exitCode(), QString::fromUtf8(out),
-            QString::fromUtf8(process.readAllStandardError()), out};
+    return {process.exitCode(), lines(out), lines(process.readAllStandardError()), out};
+  }
+
+  // A Windows console program ends its lines with CR LF; the tables hold them as lines.
+  [[nodiscard]] static QString lines(const QByteArray& text) {
+    return QString::fromUtf8(text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
   }
 
   void writeFile(const QString& name, const QByteArray& bytes) const {

@@ -2,6 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <QSysInfo>
+
 #include "cli_process.h"
 
 // Under a Russian locale a user reads no English: not in our texts, not in Qt's own lines of
@@ -38,10 +40,14 @@ TEST_F(CliProcess, RussianDoctorHasNoEnglishLines) {
   EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
   for (const char* english : {"verdict:", "ready", "opens:", "usage page", "udev rule:", "seat:"})
     EXPECT_FALSE(result.out.contains(english)) << english << "\n" << result.out.toStdString();
-  for (const char* russian : {"страница использования", "открывается: да", "правило udev",
-                              "рабочее место", "итог: готово"})
-    EXPECT_TRUE(result.out.contains(QString::fromUtf8(russian))) << russian << "\n"
-                                                                 << result.out.toStdString();
+  QStringList russian{"страница использования", "открывается: да", "итог: готово"};
+  // The udev rule and the seat are Linux's; Windows lets every user reach its HID devices.
+  if (QSysInfo::kernelType() != QLatin1String("winnt"))
+    russian << "правило udev"
+            << "рабочее место";
+  for (const QString& phrase : russian)
+    EXPECT_TRUE(result.out.contains(phrase)) << phrase.toStdString() << "\n"
+                                             << result.out.toStdString();
 }
 
 TEST_F(CliProcess, RussianParserComplaintsAreRussian) {
