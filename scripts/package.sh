@@ -80,7 +80,7 @@ grep -qxF "Upstream-Contact: $maintainer" "$doc/copyright" ||
 changelog=$(gzip -dc "$doc/changelog.gz")
 grep -qF " -- $maintainer  " <<<"$changelog" ||
   { echo "changelog: its maintainer is not $maintainer" >&2; exit 1; }
-hidapi=$(sed -n 's/^set(PELNOVO_HIDAPI_MINIMUM \(.*\))$/\1/p' "$root/CMakeLists.txt")
+hidapi=$(sed -n 's/^ *set(PELNOVO_HIDAPI_MINIMUM \(.*\))$/\1/p' "$root/CMakeLists.txt")
 depends=$(dpkg-deb -f "$deb" Depends)
 relations=$(grep -o 'libhidapi[^,]*' <<<"$depends" || true)
 [ "$relations" = "libhidapi-hidraw0 (>= $hidapi)" ] ||
