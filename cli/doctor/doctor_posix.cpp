@@ -18,10 +18,6 @@ namespace cli {
 
 namespace {
 
-QString hex4(unsigned value) {
-  return QStringLiteral("0x") + QStringLiteral("%1").arg(value, 4, 16, QLatin1Char('0')).toUpper();
-}
-
 QString accessLine(const hidlink::NodeAccess& node) {
   return QCoreApplication::translate("pelnovo-cli", "  node: owner %1, group %2, mode %3, ACL %4")
       .arg(QString::fromStdString(node.owner), QString::fromStdString(node.group),
@@ -34,12 +30,7 @@ void examine(hidlink::HidBackend& backend, const hidlink::HidDeviceInfo& info,
              DoctorFindings& findings, QStringList& lines) {
   const QString path = QString::fromStdString(info.path);
   const bool programmer = hidlink::hasProgrammerIdentity(info);
-  lines << QCoreApplication::translate("pelnovo-cli", "%1  usage page %2, usage %3  %4")
-               .arg(path, hex4(info.usagePage), hex4(info.usage),
-                    programmer ? QCoreApplication::translate("pelnovo-cli", "programmer")
-                               : QCoreApplication::translate(
-                                     "pelnovo-cli",
-                                     "not the programmer: another device on the same USB IDs"));
+  lines << deviceLine(info, programmer);
   const hidlink::NodeAccess node = hidlink::nodeAccess(info.path);
   if (node.exists) lines << accessLine(node);
   if (!programmer) {

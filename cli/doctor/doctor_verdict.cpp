@@ -14,6 +14,10 @@ namespace {
 
 const QString ruleFile = QLatin1String(hidlink::programmerRuleFile);
 
+QString hex4(unsigned value) {
+  return QStringLiteral("0x") + QStringLiteral("%1").arg(value, 4, 16, QLatin1Char('0')).toUpper();
+}
+
 QString readyVerdict(const DoctorFindings& findings) {
   const qsizetype programmers =
       findings.usable.size() + findings.denied.size() + findings.failed.size();
@@ -80,6 +84,15 @@ QString deniedVerdict(const QString& node, const UdevRule& rule, bool atSeat) {
 }
 
 }  // namespace
+
+QString deviceLine(const hidlink::HidDeviceInfo& info, bool programmer) {
+  return QCoreApplication::translate("pelnovo-cli", "%1  usage page %2, usage %3  %4")
+      .arg(QString::fromStdString(info.path), hex4(info.usagePage), hex4(info.usage),
+           programmer
+               ? QCoreApplication::translate("pelnovo-cli", "programmer")
+               : QCoreApplication::translate(
+                     "pelnovo-cli", "not the programmer: another device on the same USB IDs"));
+}
 
 QString doctorVerdict(const DoctorFindings& findings, const UdevRule& rule, bool atSeat) {
   if (!findings.usable.isEmpty()) return readyVerdict(findings);

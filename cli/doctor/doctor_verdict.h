@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "doctor/udev_rule.h"
+#include "link/hid_backend.h"
 
 namespace cli {
 
@@ -21,6 +22,9 @@ struct DoctorFindings {
 
 // The last line of doctor: what stands in the way, and the fix as commands to run where there
 // are such.
+// One device's first line: its path, usage page and usage, and whether it is the programmer.
+[[nodiscard]] QString deviceLine(const hidlink::HidDeviceInfo& info, bool programmer);
+
 [[nodiscard]] QString doctorVerdict(const DoctorFindings& findings, const UdevRule& rule,
                                     bool atSeat);
 

@@ -17,10 +17,6 @@ namespace cli {
 
 namespace {
 
-QString hex4(unsigned value) {
-  return QStringLiteral("0x") + QStringLiteral("%1").arg(value, 4, 16, QLatin1Char('0')).toUpper();
-}
-
 QString openError(const hidlink::NodeAccess& node) {
   const auto error = static_cast<unsigned long>(node.openError);
   return QStringLiteral("%1 [%2]")
@@ -32,12 +28,7 @@ void examine(hidlink::HidBackend& backend, const hidlink::HidDeviceInfo& info,
              DoctorFindings& findings, QStringList& lines) {
   const QString path = QString::fromStdString(info.path);
   const bool programmer = hidlink::hasProgrammerIdentity(info);
-  lines << QCoreApplication::translate("pelnovo-cli", "%1  usage page %2, usage %3  %4")
-               .arg(path, hex4(info.usagePage), hex4(info.usage),
-                    programmer ? QCoreApplication::translate("pelnovo-cli", "programmer")
-                               : QCoreApplication::translate(
-                                     "pelnovo-cli",
-                                     "not the programmer: another device on the same USB IDs"));
+  lines << deviceLine(info, programmer);
   if (!programmer) {
     ++findings.otherUsage;
     return;
