@@ -35,7 +35,7 @@ install_packages() {
   # The host's Qt tools (moc, rcc, lrelease) build Qt and Pelnovo for Windows: the same version.
   "$root/scripts/deps.sh" g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools \
     libz-mingw-w64-dev googletest wine wine64 ninja-build dpkg-dev xz-utils
-  $ci || "$root/scripts/deps.sh" nsis zip icoutils
+  $ci || "$root/scripts/deps.sh" nsis zip
   local host_qt
   host_qt=$(dpkg-query -W -f='${Version}' qt6-base-dev)
   if [[ $host_qt != "$qt_version"* ]]; then
@@ -185,8 +185,7 @@ stage_files() {
     >"$stage/qt.conf"
   sed 's/$/\r/' "$root/README.md" >"$stage/README.txt"
   sed 's/$/\r/' "$root/LICENSE" >"$stage/LICENSE.txt"
-  icotool -c -o "$stage/pelnovo.ico" "$root"/data/icons/{16x16,32x32,48x48}/*.png \
-    -r "$root"/data/icons/256x256/*.png
+  cp "$root/data/icons/io.github.pelnovo.Pelnovo.ico" "$stage/pelnovo.ico"
 }
 
 pack_zip() {
