@@ -20,6 +20,11 @@ packages=(
 )
 packages+=("$@")  # what a calling script needs besides, e.g. the fuzzing toolchain
 
+# Scripts running side by side (CI's Windows leg beside the Linux ones) install one after the
+# other: apt takes no second install while one runs.
+exec 9>"${TMPDIR:-/tmp}/pelnovo-deps.lock"
+flock 9
+
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
