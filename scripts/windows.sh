@@ -67,6 +67,14 @@ EOF
   tar -C "$cache/src" -xf "$cache/src/qt6-base_$qt_version+dfsg.orig.tar.xz"
 }
 
+# 6.4.2's windows plugin asks for the DirectWrite font database whenever DirectWrite 3 is there,
+# but Gui builds that database only with Direct2D, which the window does without: the plugin
+# then fails to link. It asks only when both are there (its default is GDI's fonts anyway).
+qt_source_fix='s/^#if QT_CONFIG(directwrite3)$/#if QT_CONFIG(directwrite3) \&\& QT_CONFIG(direct2d)/'
+mend_qt_sources() {
+  sed -i "$qt_source_fix" "$qt_source/src/plugins/platforms/windows/qwindowsintegration.cpp"
+}
+
 # What the window needs of Qt and nothing more. Two traps of 6.4.2 on Windows: Debian's tarball
 # has no wintab, so no tablet events; and the windows platform plugin does not compile without
 # OpenGL (it is then loaded at run time, so no OpenGL driver is needed to start). The windows
@@ -109,6 +117,7 @@ build_qt() {
     return
   fi
   fetch_qt_sources
+  mend_qt_sources
   local qt_build=$qt_prefix-build
   if [ ! -f "$qt_build/CMakeCache.txt" ]; then
     step "Qt for Windows: configuring in $qt_build"
