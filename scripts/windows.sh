@@ -133,7 +133,7 @@ build_qt() {
   fi
   step "Qt for Windows into $qt_prefix (once; about an hour on two free cores)"
   nice -n 19 cmake --build "$qt_build" --parallel "$jobs"
-  cmake --install "$qt_build"
+  cmake --install "$qt_build" --prefix "$qt_prefix"
   touch "$qt_prefix/.complete"
 }
 
