@@ -188,12 +188,14 @@ stage_files() {
   cp "$build/app/pelnovo.exe" "$build/app/pelnovo-demo.exe" "$build/cli/pelnovo-cli.exe" "$stage/"
   cp "$qt_prefix/plugins/platforms/qwindows.dll" "$stage/platforms/"
   cp "$qt_prefix/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
-  read -r -a dll_dirs <<<"$qt_prefix/bin $(sed -n 's/^WINEPATH="\(.*\)"$/\1/p' \
+  read -r -a dll_dirs <<<"$qt_prefix/bin $(sed -n 's/^export WINEPATH="\(.*\)"$/\1/p' \
     "$build/run-under-wine.sh" | tr ';' ' ' | sed 's/Z://g')"
   local file
   for file in "$stage"/*.exe "$stage"/platforms/*.dll "$stage"/styles/*.dll; do
     copy_dlls "$stage" "$file"
   done
+  # Debug symbols are of no use on a bench and were two thirds of the MinGW runtime's size.
+  find "$stage" -name '*.exe' -o -name '*.dll' | xargs "$triplet-strip" --strip-unneeded
   cp /usr/share/qt6/translations/qtbase_ru.qm "$stage/translations/"
   printf '[Paths]\r\nPrefix = .\r\nPlugins = .\r\nTranslations = translations\r\n' \
     >"$stage/qt.conf"
