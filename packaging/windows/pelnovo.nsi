@@ -8,7 +8,9 @@
 ; uninstaller removes what it put there and nothing else of a folder the user chose.
 ; Silent: setup.exe /S, with /ADDTOPATH to put pelnovo-cli on PATH as well.
 
-Unicode true
+; A 64-bit installer for a 64-bit program: it also runs where Windows (or Wine) has no 32-bit
+; subsystem.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 !include MUI2.nsh
 !include x64.nsh
