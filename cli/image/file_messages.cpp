@@ -12,6 +12,7 @@
 #include "files/file_reading.h"
 #include "files/file_saving.h"
 #include "files/file_system.h"
+#include "output/terminal.h"
 
 namespace cli {
 
@@ -34,6 +35,7 @@ QString failureText(const files::FileFailure& failure, const QString& name) {
 
 std::variant<QByteArray, QString> readInputFile(const QString& path) {
   if (path == QLatin1String("-")) {
+    rawStandardStreams();
     QFile file;
     if (!file.open(stdin, QIODevice::ReadOnly))
       return QCoreApplication::translate("pelnovo-cli", "standard input: cannot read");
@@ -55,6 +57,7 @@ bool existsButNotRegular(const QString& path) {
 
 std::optional<QString> writeOutputFile(const QString& path, const QByteArray& bytes) {
   if (path == QLatin1String("-")) {
+    rawStandardStreams();
     QFile out;
     if (!out.open(stdout, QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.flush())
       return QCoreApplication::translate("pelnovo-cli", "standard output: cannot write");
