@@ -33,11 +33,16 @@ QString failureText(const files::FileFailure& failure, const QString& name) {
   }
 }
 
+namespace {
+constexpr int standardInput = 0;
+}  // namespace
+
 std::variant<QByteArray, QString> readInputFile(const QString& path) {
   if (path == QLatin1String("-")) {
     rawStandardStreams();
+    // By its descriptor: Qt on Windows reads a stream that has met its end as a read error.
     QFile file;
-    if (!file.open(stdin, QIODevice::ReadOnly))
+    if (!file.open(standardInput, QIODevice::ReadOnly))
       return QCoreApplication::translate("pelnovo-cli", "standard input: cannot read");
     auto content = files::readContent(file, 0, files::largestFileBytes);
     if (const auto* failure = std::get_if<files::FileFailure>(&content))
