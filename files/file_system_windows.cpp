@@ -498,13 +498,21 @@ int renamedAsPosixDoes(const QString& from, const QString& to) {
 
 // One step that replaces the target; written through, so that the new name is on the disk
 // when it returns. Where the POSIX rename is not taken (FAT, Wine) the classic move, which
-// fails while another program holds the target open.
+// fails while any program has the target open: one that looks for a moment (a virus scanner,
+// the search indexer, another run reading the file) is waited for, up to a second.
 int renameEntry(const QString& from, const QString& to) {
   if (const int result = renamedAsPosixDoes(from, to); result != renameNotTaken) return result;
-  return ::MoveFileExW(wide(from).c_str(), wide(to).c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
-             ? 0
-             : lastError();
+  constexpr int tries = 50;
+  constexpr DWORD pauseMs = 20;
+  for (int attempt = 1;; ++attempt) {
+    if (::MoveFileExW(wide(from).c_str(), wide(to).c_str(),
+                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+      return 0;
+    const DWORD error = ::GetLastError();
+    const bool heldOpen = error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION;
+    if (!heldOpen || attempt == tries || !entryExists(to)) return errorNumber(error);
+    ::Sleep(pauseMs);
+  }
 }
 
 // A rename written through is already on the disk; Windows has no folder to flush.
