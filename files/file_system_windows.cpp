@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
 #include <cstring>
@@ -473,13 +474,22 @@ constexpr int renameNotTaken = -1;
 // refuse it as an unknown class.
 constexpr auto fileRenameInfoEx = static_cast<FILE_INFO_BY_HANDLE_CLASS>(22);
 
+// The whole path, in the form that takes any length, as the rename by handle wants it.
+std::wstring verbatim(const QString& path) {
+  const QString absolute = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+  if (absolute.startsWith(QLatin1String("\\\\?\\"))) return absolute.toStdWString();
+  if (absolute.startsWith(QLatin1String("\\\\")))
+    return (QStringLiteral("\\\\?\\UNC\\") + absolute.sliced(2)).toStdWString();
+  return (QStringLiteral("\\\\?\\") + absolute).toStdWString();
+}
+
 // The rename of POSIX, which replaces a target that other programs hold open (Windows 10 and
 // later, on NTFS): 0, the system's error number, or renameNotTaken where the system or the
 // file system does not take it.
 int renamedAsPosixDoes(const QString& from, const QString& to) {
   const HANDLE handle = openHandle(from, DELETE | GENERIC_WRITE, OPEN_EXISTING);
   if (handle == INVALID_HANDLE_VALUE) return renameNotTaken;
-  const std::wstring name = wide(to);
+  const std::wstring name = verbatim(to);
   const DWORD nameBytes = static_cast<DWORD>(name.size() * sizeof(wchar_t));
   std::vector<char> buffer(sizeof(FILE_RENAME_INFO) + nameBytes);
   auto* rename = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
