@@ -27,6 +27,10 @@ struct OpenedFile {
 // Opens for appending, created with `permissions` (less the umask) when missing; like
 // openForReading it never waits and tells what the open descriptor is.
 [[nodiscard]] OpenedFile openForAppending(const QString& path, int permissions);
+// Opens a file that exists, of any kind, only to lock it, as openForReading does; where a lock
+// needs no open handle the file itself may be let go at once, so that the lock never keeps it
+// from being replaced.
+[[nodiscard]] OpenedFile openToLock(const QString& path);
 void closeDescriptor(int descriptor);
 
 // An exclusive lock on the open file against every other open of it, waited for; 0 or the

@@ -67,6 +67,9 @@ OpenedFile openForReading(const QString& path) {
       ::open(nativeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
 }
 
+// A lock on the open file is the file's own, whatever name it is opened by.
+OpenedFile openToLock(const QString& path) { return openForReading(path); }
+
 // A named pipe without a reader fails to open at once; with one it opens and is refused for
 // its kind. A regular file appends the same without blocking.
 OpenedFile openForAppending(const QString& path, int permissions) {

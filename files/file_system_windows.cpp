@@ -8,10 +8,13 @@
 #include <windows.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
+#include <cstring>
 #include <map>
 #include <mutex>
+#include <vector>
 
 #include "file_system.h"
 
@@ -76,7 +79,8 @@ int lastError() { return errorNumber(::GetLastError()); }
 std::wstring wide(const QString& path) { return QDir::toNativeSeparators(path).toStdWString(); }
 
 // The C runtime wraps only the handles of files, pipes and character devices; a HID device's
-// handle gets a number of this layer's own, far above any the runtime gives.
+// handle gets a number of this layer's own, far above any the runtime gives, and so does a
+// lock that holds no handle (a null one).
 class OwnDescriptors {
  public:
   static constexpr int first = 1 << 24;
@@ -95,7 +99,7 @@ class OwnDescriptors {
     const std::lock_guard guard(mutex_);
     const auto found = handles_.find(descriptor);
     if (found == handles_.end()) return;
-    ::CloseHandle(found->second);
+    if (found->second != nullptr) ::CloseHandle(found->second);
     handles_.erase(found);
   }
 
@@ -170,21 +174,20 @@ int truncated(HANDLE handle) {
   return 0;
 }
 
-// A device takes no byte-range lock: its lock is a mutex named after the path it was opened
-// by, which the system keeps for every process and user (the path in any letter case) and
-// lets go when its holder ends, a crash included. A mutex lets the thread that holds it take
-// it again, so this process's own holders are kept here as well.
-class DeviceLocks {
+// Locks are mutexes with names, which the system keeps for every process and user and lets
+// go when their holder ends, a crash included. A file on a disk is named by its identity, so
+// that every path and link to it meets one lock and no lock holds the file itself open: an
+// open handle would keep a save from replacing the file while its lock is held. A device has
+// no identity and is named by the path it was opened by, in any letter case. A mutex lets the
+// thread that holds it take it again, so this process's own holders are kept here as well.
+class NamedLocks {
  public:
-  void opened(int descriptor, const QString& path) {
-    // A backslash would name a namespace: the path goes in with slashes.
+  void opened(int descriptor, const QString& name) {
     const std::lock_guard guard(mutex_);
-    names_[descriptor] =
-        QStringLiteral("Global\\pelnovo-lock:") +
-        QDir::toNativeSeparators(path).toLower().replace(QLatin1Char('\\'), QLatin1Char('/'));
+    names_[descriptor] = QStringLiteral("Global\\pelnovo-lock:") + name;
   }
 
-  [[nodiscard]] bool isDevice(int descriptor) {
+  [[nodiscard]] bool isNamed(int descriptor) {
     const std::lock_guard guard(mutex_);
     return names_.contains(descriptor);
   }
@@ -227,12 +230,12 @@ class DeviceLocks {
 
  private:
   std::mutex mutex_;
-  std::map<int, QString> names_;  // the devices open, by descriptor
+  std::map<int, QString> names_;  // the lockable files open, by descriptor
   std::map<int, HANDLE> held_;    // their mutexes, while locked
 };
 
-DeviceLocks& deviceLocks() {
-  static DeviceLocks locks;
+NamedLocks& namedLocks() {
+  static NamedLocks locks;
   return locks;
 }
 
@@ -244,32 +247,59 @@ int lockFile(int descriptor, DWORD flags) {
   return ::GetLastError() == ERROR_LOCK_VIOLATION ? lockHeldElsewhere : lastError();
 }
 
-bool isFileSystemFile(HANDLE handle) {
+// The volume and the file's index on it, which every path and link to the file shares; empty
+// for what is no file on a disk.
+QString identityOf(HANDLE handle) {
   BY_HANDLE_FILE_INFORMATION information{};
-  return ::GetFileType(handle) == FILE_TYPE_DISK &&
-         ::GetFileInformationByHandle(handle, &information);
+  if (::GetFileType(handle) != FILE_TYPE_DISK ||
+      !::GetFileInformationByHandle(handle, &information))
+    return {};
+  const quint64 index = (quint64{information.nFileIndexHigh} << 32) | information.nFileIndexLow;
+  return QStringLiteral("file:%1:%2")
+      .arg(information.dwVolumeSerialNumber, 8, 16, QLatin1Char('0'))
+      .arg(index, 16, 16, QLatin1Char('0'));
+}
+
+QString deviceLockName(const QString& path) {
+  // A backslash would name a namespace: the path goes in with slashes.
+  return QDir::toNativeSeparators(path).toLower().replace(QLatin1Char('\\'), QLatin1Char('/'));
 }
 
 }  // namespace
 
 // Opening never waits on Windows: a pipe without a free instance fails at once.
 OpenedFile openForReading(const QString& path) {
-  const OpenedFile opened =
-      examined(openHandle(path, GENERIC_READ, OPEN_EXISTING), _O_RDONLY | _O_BINARY);
-  if (opened.descriptor >= 0 && !isFileSystemFile(handleOf(opened.descriptor)))
-    deviceLocks().opened(opened.descriptor, path);
+  return examined(openHandle(path, GENERIC_READ, OPEN_EXISTING), _O_RDONLY | _O_BINARY);
+}
+
+// A file on a disk is let go at once, its lock kept by its identity alone; a device stays open.
+OpenedFile openToLock(const QString& path) {
+  OpenedFile opened = openForReading(path);
+  if (opened.descriptor < 0) return opened;
+  const QString identity = identityOf(handleOf(opened.descriptor));
+  if (identity.isEmpty()) {
+    namedLocks().opened(opened.descriptor, deviceLockName(path));
+    return opened;
+  }
+  ::_close(opened.descriptor);
+  opened.descriptor = ownDescriptors().add(nullptr);
+  namedLocks().opened(opened.descriptor, identity);
   return opened;
 }
 
 // Appending only: the system puts each write at the end, whoever else appends.
 OpenedFile openForAppending(const QString& path, int permissions) {
   (void)permissions;  // Windows gives a new file the folder's rights
-  return examined(openHandle(path, GENERIC_READ | FILE_APPEND_DATA, OPEN_ALWAYS),
-                  _O_APPEND | _O_BINARY);
+  const OpenedFile opened = examined(openHandle(path, GENERIC_READ | FILE_APPEND_DATA, OPEN_ALWAYS),
+                                     _O_APPEND | _O_BINARY);
+  if (opened.descriptor >= 0)
+    if (const QString identity = identityOf(handleOf(opened.descriptor)); !identity.isEmpty())
+      namedLocks().opened(opened.descriptor, identity);
+  return opened;
 }
 
 void closeDescriptor(int descriptor) {
-  deviceLocks().closed(descriptor);
+  namedLocks().closed(descriptor);
   if (descriptor >= OwnDescriptors::first)
     ownDescriptors().close(descriptor);
   else
@@ -277,19 +307,19 @@ void closeDescriptor(int descriptor) {
 }
 
 int lockExclusive(int descriptor) {
-  const int result = deviceLocks().isDevice(descriptor) ? deviceLocks().lock(descriptor, INFINITE)
-                                                        : lockFile(descriptor, 0);
+  const int result = namedLocks().isNamed(descriptor) ? namedLocks().lock(descriptor, INFINITE)
+                                                      : lockFile(descriptor, 0);
   // Only this process's own other holder can stand in the way of a wait.
   return result == lockHeldElsewhere ? EDEADLK : result;
 }
 
 int tryLockExclusive(int descriptor) {
-  if (deviceLocks().isDevice(descriptor)) return deviceLocks().lock(descriptor, 0);
+  if (namedLocks().isNamed(descriptor)) return namedLocks().lock(descriptor, 0);
   return lockFile(descriptor, LOCKFILE_FAIL_IMMEDIATELY);
 }
 
 void unlock(int descriptor) {
-  if (deviceLocks().isDevice(descriptor)) return deviceLocks().unlock(descriptor);
+  if (namedLocks().isNamed(descriptor)) return namedLocks().unlock(descriptor);
   OVERLAPPED range{};
   range.OffsetHigh = lockOffsetHigh;
   (void)::UnlockFileEx(handleOf(descriptor), 0, 1, 0, &range);
@@ -437,13 +467,62 @@ int writeAll(int descriptor, const QByteArray& bytes) {
   return ::FlushFileBuffers(handleOf(descriptor)) ? 0 : lastError();
 }
 
+namespace {
+
+constexpr int renameNotTaken = -1;
+// MinGW's headers give it only to builds that require Windows 10 1709 or later; older systems
+// refuse it as an unknown class.
+constexpr auto fileRenameInfoEx = static_cast<FILE_INFO_BY_HANDLE_CLASS>(22);
+
+// The whole path, in the form that takes any length, as the rename by handle wants it.
+std::wstring verbatim(const QString& path) {
+  const QString absolute = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+  if (absolute.startsWith(QLatin1String("\\\\?\\"))) return absolute.toStdWString();
+  if (absolute.startsWith(QLatin1String("\\\\")))
+    return (QStringLiteral("\\\\?\\UNC\\") + absolute.sliced(2)).toStdWString();
+  return (QStringLiteral("\\\\?\\") + absolute).toStdWString();
+}
+
+// The rename of POSIX, which replaces a target that other programs hold open (Windows 10 and
+// later, on NTFS): 0, the system's error number, or renameNotTaken where the system or the
+// file system does not take it.
+int renamedAsPosixDoes(const QString& from, const QString& to) {
+  const HANDLE handle = openHandle(from, DELETE | GENERIC_WRITE, OPEN_EXISTING);
+  if (handle == INVALID_HANDLE_VALUE) return renameNotTaken;
+  const std::wstring name = verbatim(to);
+  const DWORD nameBytes = static_cast<DWORD>(name.size() * sizeof(wchar_t));
+  std::vector<char> buffer(sizeof(FILE_RENAME_INFO) + nameBytes);
+  auto* rename = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+  rename->Flags = FILE_RENAME_FLAG_REPLACE_IF_EXISTS | FILE_RENAME_FLAG_POSIX_SEMANTICS;
+  rename->FileNameLength = nameBytes;
+  std::memcpy(rename->FileName, name.data(), nameBytes);
+  int result = renameNotTaken;
+  if (::SetFileInformationByHandle(handle, fileRenameInfoEx, rename,
+                                   static_cast<DWORD>(buffer.size())))
+    result = ::FlushFileBuffers(handle) ? 0 : lastError();
+  ::CloseHandle(handle);
+  return result;
+}
+
+}  // namespace
+
 // One step that replaces the target; written through, so that the new name is on the disk
-// when it returns.
+// when it returns. Where the POSIX rename is not taken (FAT, Wine) the classic move, which
+// fails while any program has the target open: one that looks for a moment (a virus scanner,
+// the search indexer, another run reading the file) is waited for, up to a second.
 int renameEntry(const QString& from, const QString& to) {
-  return ::MoveFileExW(wide(from).c_str(), wide(to).c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
-             ? 0
-             : lastError();
+  if (const int result = renamedAsPosixDoes(from, to); result != renameNotTaken) return result;
+  constexpr int tries = 50;
+  constexpr DWORD pauseMs = 20;
+  for (int attempt = 1;; ++attempt) {
+    if (::MoveFileExW(wide(from).c_str(), wide(to).c_str(),
+                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+      return 0;
+    const DWORD error = ::GetLastError();
+    const bool heldOpen = error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION;
+    if (!heldOpen || attempt == tries || !entryExists(to)) return errorNumber(error);
+    ::Sleep(pauseMs);
+  }
 }
 
 // A rename written through is already on the disk; Windows has no folder to flush.

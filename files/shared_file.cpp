@@ -38,7 +38,7 @@ std::variant<SharedFile, FileFailure> SharedFile::open(const QString& path, int 
 }
 
 std::variant<SharedFile, FileFailure> SharedFile::openToLock(const QString& path) {
-  const system::OpenedFile opened = system::openForReading(path);
+  const system::OpenedFile opened = system::openToLock(path);
   if (opened.descriptor < 0) return failed(FileStep::open, path, opened.error);
   return SharedFile(opened.descriptor, path);
 }

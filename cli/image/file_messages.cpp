@@ -12,6 +12,7 @@
 #include "files/file_reading.h"
 #include "files/file_saving.h"
 #include "files/file_system.h"
+#include "output/terminal.h"
 
 namespace cli {
 
@@ -32,10 +33,16 @@ QString failureText(const files::FileFailure& failure, const QString& name) {
   }
 }
 
+namespace {
+constexpr int standardInput = 0;
+}  // namespace
+
 std::variant<QByteArray, QString> readInputFile(const QString& path) {
   if (path == QLatin1String("-")) {
+    rawStandardStreams();
+    // By its descriptor: Qt on Windows reads a stream that has met its end as a read error.
     QFile file;
-    if (!file.open(stdin, QIODevice::ReadOnly))
+    if (!file.open(standardInput, QIODevice::ReadOnly))
       return QCoreApplication::translate("pelnovo-cli", "standard input: cannot read");
     auto content = files::readContent(file, 0, files::largestFileBytes);
     if (const auto* failure = std::get_if<files::FileFailure>(&content))
@@ -55,6 +62,7 @@ bool existsButNotRegular(const QString& path) {
 
 std::optional<QString> writeOutputFile(const QString& path, const QByteArray& bytes) {
   if (path == QLatin1String("-")) {
+    rawStandardStreams();
     QFile out;
     if (!out.open(stdout, QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.flush())
       return QCoreApplication::translate("pelnovo-cli", "standard output: cannot write");

@@ -11,5 +11,8 @@ namespace cli {
 [[nodiscard]] bool errorStreamIsTerminal();
 // Whether someone at a terminal can answer a prompt: standard input and error both go to one.
 [[nodiscard]] bool promptCanBeAnswered();
+// Standard input and output carry an image's bytes as they are, not as text whose line ends
+// and end-of-file byte the system may change.
+void rawStandardStreams();
 
 }  // namespace cli

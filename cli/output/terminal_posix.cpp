@@ -12,4 +12,7 @@ bool errorStreamIsTerminal() { return ::isatty(STDERR_FILENO) == 1; }
 
 bool promptCanBeAnswered() { return ::isatty(STDIN_FILENO) == 1 && errorStreamIsTerminal(); }
 
+// Every stream is raw already.
+void rawStandardStreams() {}
+
 }  // namespace cli

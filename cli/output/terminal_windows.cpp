@@ -5,6 +5,11 @@
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
+#include <fcntl.h>
+#include <io.h>
+
+#include <cstdio>
+
 #include "terminal.h"
 
 namespace cli {
@@ -23,6 +28,14 @@ bool promptCanBeAnswered() {
   DWORD mode = 0;
   return ::GetConsoleMode(::GetStdHandle(STD_INPUT_HANDLE), &mode) != FALSE &&
          errorStreamIsTerminal();
+}
+
+// The C runtime opens them as text: a 0x1A byte would end the input and every 0x0A going out
+// would gain a 0x0D.
+void rawStandardStreams() {
+  std::fflush(stdout);
+  (void)::_setmode(::_fileno(stdin), _O_BINARY);
+  (void)::_setmode(::_fileno(stdout), _O_BINARY);
 }
 
 }  // namespace cli

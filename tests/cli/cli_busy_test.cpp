@@ -2,13 +2,12 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include <unistd.h>
-
 #include <QFile>
 
 #include "chip/chip_catalogue.h"
 #include "cli_process.h"
 #include "link/programmer_lock.h"
+#include "support/odd_nodes.h"
 #include "virtual/sim_rig.h"
 
 // Two runs on one virtual programmer's chip file: the second is turned away while the first
@@ -24,7 +23,7 @@ class CliBusy : public CliProcess {
 struct OtherName {
   const char* name;
   const char* chipFile;  // as the other run names it
-  bool (*make)(const QByteArray& chip, const QByteArray& other);
+  bool (*make)(const QString& chip, const QString& other);
   friend void PrintTo(const OtherName& other, std::ostream* out) { *out << other.name; }
 };
 
@@ -32,8 +31,8 @@ class CliBusyByAnotherName : public CliBusy, public testing::WithParamInterface<
 
 TEST_P(CliBusyByAnotherName, ARunOnAChipFileAnotherRunHoldsEndsWithADeviceErrorAndLeavesTheFile) {
   const OtherName& other = GetParam();
-  ASSERT_TRUE(other.make(QFile::encodeName(path("chip.bin")),
-                         QFile::encodeName(path(QString::fromUtf8(other.chipFile)))));
+  if (!other.make(path("chip.bin"), path(QString::fromUtf8(other.chipFile))))
+    GTEST_SKIP() << "this system makes no " << other.name << " for this user";
   const auto held = hidlink::ProgrammerLock::onFile(path("chip.bin"));
   ASSERT_EQ(held.outcome(), hidlink::ProgrammerLock::Outcome::taken);
   writeFile("image.bin", randomImage(256, 1));
@@ -48,15 +47,9 @@ TEST_P(CliBusyByAnotherName, ARunOnAChipFileAnotherRunHoldsEndsWithADeviceErrorA
 INSTANTIATE_TEST_SUITE_P(
     Names, CliBusyByAnotherName,
     testing::Values(OtherName{"DotSlash", "./chip.bin",
-                              [](const QByteArray&, const QByteArray&) { return true; }},
-                    OtherName{"HardLink", "hard.bin",
-                              [](const QByteArray& chip, const QByteArray& other) {
-                                return ::link(chip.constData(), other.constData()) == 0;
-                              }},
-                    OtherName{"SymbolicLink", "soft.bin",
-                              [](const QByteArray& chip, const QByteArray& other) {
-                                return ::symlink(chip.constData(), other.constData()) == 0;
-                              }}),
+                              [](const QString&, const QString&) { return true; }},
+                    OtherName{"HardLink", "hard.bin", support::makeHardLink},
+                    OtherName{"SymbolicLink", "soft.bin", support::makeSymbolicLink}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CliBusy, TheChipFileIsFreeAgainOnceTheOtherRunEnds) {

@@ -2,14 +2,13 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include <sys/stat.h>
-
 #include <QCryptographicHash>
 #include <QRegularExpression>
 
 #include "capture_check.h"
 #include "cli/capture/capture_writer.h"
 #include "cli_process.h"
+#include "support/odd_nodes.h"
 
 // Captures written by --trace=FILE and answered from by --programmer replay:FILE.
 namespace {
@@ -199,14 +198,15 @@ TEST_F(CliProcess, RefusesWhatIsNoCaptureToReplayAndNoFileToTraceTo) {
 TEST_F(CliProcess, TraceFileThatCannotTakeACaptureStopsTheRunBeforeTheChip) {
   writeFile("chip.bin", chip02);
   writeFile("image.bin", onePageChanged());
-  ASSERT_EQ(::mkfifo(path("pipe").toLocal8Bit().constData(), 0600), 0);
+  const support::NamedPipe pipe(dir.path(), QStringLiteral("pipe"));
+  ASSERT_TRUE(pipe.made());
   ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
   const struct {
     QString trace;
     QString message;
   } cases[] = {
-      {"pipe", "pipe: not a regular file"},
-      {"/dev/full", "/dev/full: not a regular file"},
+      {pipe.path(), "pipe: not a regular file"},
+      {support::deviceName(), support::deviceName() + ": not a regular file"},
       {"folder", "folder: "},
   };
   for (const auto& c : cases) {

@@ -2,9 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include <sys/stat.h>
-
 #include "cli_process.h"
+#include "support/odd_nodes.h"
 
 // What goes wrong, one row each: the exit code, the message, and the chip file as the fault
 // leaves it. A write that fails keeps exactly what it reported as written, and sends nothing
@@ -165,8 +164,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A chip file that is a FIFO would block the run or surprise its writer: refused unopened.
 TEST_F(CliProcess, ChipFileThatIsNoRegularFileIsRefused) {
-  ASSERT_EQ(::mkfifo(path("fifo").toLocal8Bit().constData(), 0600), 0);
-  const Run result = run({"-c", "24C02", "--programmer", "sim:fifo", "blank"});
+  const support::NamedPipe fifo(dir.path(), QStringLiteral("fifo"));
+  ASSERT_TRUE(fifo.made());
+  const Run result = run({"-c", "24C02", "--programmer", "sim:" + fifo.path(), "blank"});
   EXPECT_EQ(result.exitCode, 3);
   EXPECT_TRUE(result.err.contains("fifo: not a regular file")) << result.err.toStdString();
 }

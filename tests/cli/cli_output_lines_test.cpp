@@ -24,7 +24,7 @@ class OutputLines : public CliProcess {
     process.setProcessEnvironment(environment);
     process.start(PELNOVO_CLI_PATH, arguments);
     EXPECT_TRUE(process.waitForFinished(120'000));
-    return QString::fromUtf8(process.readAllStandardOutput());
+    return lines(process.readAllStandardOutput());
   }
 };
 

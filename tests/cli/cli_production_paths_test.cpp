@@ -2,11 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include <sys/stat.h>
-
 #include <QRegularExpression>
 
 #include "cli_process.h"
+#include "support/odd_nodes.h"
 
 // The log and the serial numbers' state are opened before the first exchange: a name that
 // cannot take them stops the run before any chip is written or any number taken, and nothing
@@ -27,8 +26,16 @@ class BadPaths : public CliProcess, public testing::WithParamInterface<PathRow> 
   void SetUp() override {
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
     ASSERT_TRUE(QDir(dir.path()).mkdir("locked.lock"));
-    ASSERT_EQ(::mkfifo(path("fifo").toLocal8Bit().constData(), 0600), 0);
+    ASSERT_TRUE(fifo.made());
   }
+
+  // The table's "fifo" and "/dev/full" stand for this system's named pipe and device.
+  [[nodiscard]] QString local(QString text) const {
+    if (text == QLatin1String("fifo")) return fifo.path();
+    return text.replace(QLatin1String("/dev/full"), support::deviceName());
+  }
+
+  support::NamedPipe fifo{dir.path(), QStringLiteral("fifo")};
 };
 
 TEST_P(BadPaths, StopTheRunBeforeTheFirstExchange) {
@@ -36,11 +43,13 @@ TEST_P(BadPaths, StopTheRunBeforeTheFirstExchange) {
   const QByteArray chip = randomImage(256, 3);
   writeFile("chip.bin", chip);
   writeFile("image.bin", randomImage(256, 4));
+  QStringList options;
+  for (const QString& option : row.options) options << local(option);
   const Run result = run(QStringList{"-c", "24C02", "--programmer", "sim:chip.bin", "--trace",
                                      "--serial", "0x10:4:dec"} +
-                         row.options + QStringList{"write", "image.bin"});
+                         options + QStringList{"write", "image.bin"});
   EXPECT_EQ(result.exitCode, row.exitCode) << result.err.toStdString();
-  EXPECT_TRUE(result.err.contains(row.message)) << result.err.toStdString();
+  EXPECT_TRUE(result.err.contains(local(row.message))) << result.err.toStdString();
   EXPECT_FALSE(result.err.contains(QRegularExpression(QStringLiteral("#\\d+ > "))))
       << "nothing sent: " << result.err.toStdString();
   EXPECT_EQ(readFile("chip.bin"), chip);

@@ -2,8 +2,6 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include <signal.h>
-
 #include <QDeadlineTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -13,6 +11,7 @@
 
 #include "cli_process.h"
 #include "files/content_digest.h"
+#include "support/run_interrupt.h"
 
 // Serial numbers, batch runs and per-chip logs: no number is ever issued twice, whatever the
 // gang, the processes sharing a state file or a kill at any moment, and every log record
@@ -165,7 +164,7 @@ TEST_F(Production, KilledRunsNeverReuseANumber) {
     while (readFile("log.jsonl").size() == logged && !deadline.hasExpired())
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     std::this_thread::sleep_for(std::chrono::microseconds(microseconds(generator)));
-    ::kill(static_cast<pid_t>(process.processId()), SIGKILL);
+    process.kill();  // no chance to tidy up, as a crash gives none
     ASSERT_TRUE(process.waitForFinished());
     EXPECT_EQ(process.exitStatus(), QProcess::CrashExit) << "killed while at work";
   }
@@ -190,6 +189,7 @@ TEST_F(Production, KilledRunsNeverReuseANumber) {
 TEST_F(Production, InterruptEndsAfterTheChipInHand) {
   QProcess process;
   process.setWorkingDirectory(dir.path());
+  support::allowInterrupt(process);
   process.start(
       PELNOVO_CLI_PATH,
       QStringList{"-c", "24C02", "--programmer", "sim:chip.bin"} + stampEach +
@@ -198,7 +198,11 @@ TEST_F(Production, InterruptEndsAfterTheChipInHand) {
   QDeadlineTimer deadline(20'000);
   while (readFile("log.jsonl").isEmpty() && !deadline.hasExpired())
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+  if (!support::interrupt(process)) {
+    process.kill();
+    (void)process.waitForFinished();
+    GTEST_SKIP() << "this console passes no Ctrl+Break to a run (Wine without a console)";
+  }
   ASSERT_TRUE(process.waitForFinished(20'000));
   EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(process.exitCode(), 0);

@@ -6,21 +6,19 @@
 // exactly the chip's bytes there (at the chip's addresses in HEX and S-record files), and a
 // raw file written at an offset leaves the chip as srec_cat composes it.
 
-#include <sys/wait.h>
-
 #include <QProcess>
-#include <cstdlib>
+#include <QStandardPaths>
 
 #include "cli_process.h"
 
 namespace {
 
 constexpr const char* missingTools =
-    "srec_cat and srec_cmp are not installed: Debian package srecord (scripts/deps.sh installs it)";
+    "srec_cat and srec_cmp are not on PATH: Debian package srecord (scripts/deps.sh installs it)";
 
 bool toolsPresent() {
-  return std::system(
-             "command -v srec_cat >/dev/null 2>&1 && command -v srec_cmp >/dev/null 2>&1") == 0;
+  return !QStandardPaths::findExecutable("srec_cat").isEmpty() &&
+         !QStandardPaths::findExecutable("srec_cmp").isEmpty();
 }
 
 QString hex(qsizetype value) { return "0x" + QString::number(value, 16).toUpper(); }

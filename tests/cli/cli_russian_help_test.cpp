@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <QDir>
 #include <QSysInfo>
 
 #include "cli_process.h"
@@ -27,8 +28,10 @@ TEST_F(CliProcess, HelpLinesFitEightyColumns) {
     for (const char* option : {"--help", "--help-all"}) {
       const Run result = run({option}, locale);
       EXPECT_EQ(result.exitCode, 0) << locale << ' ' << option;
-      // The usage line names the program as it was started; installed, that is its name.
-      const QString out = QString(result.out).replace(PELNOVO_CLI_PATH, "pelnovo-cli");
+      // The usage line names the program as it was started, in the system's separators;
+      // installed, that is its name.
+      const QString out =
+          QString(result.out).replace(QDir::toNativeSeparators(PELNOVO_CLI_PATH), "pelnovo-cli");
       for (const QString& line : out.split('\n'))
         EXPECT_LE(line.size(), 80) << locale << ' ' << option << '\n' << line.toStdString();
     }

@@ -2,9 +2,6 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include <signal.h>
-#include <sys/stat.h>
-
 #include <QDeadlineTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -13,6 +10,7 @@
 #include <thread>
 
 #include "cli_process.h"
+#include "support/file_identity.h"
 
 // The serial numbers' state file: a damaged one stops the run before any chip instead of
 // starting the numbers again, it is only ever replaced whole, and a number that cannot be used
@@ -98,18 +96,19 @@ class ChipTable : public SerialState, public testing::WithParamInterface<ChipSiz
 TEST_P(ChipTable, StateIsReplacedWholeNeverRewrittenInPlace) {
   prepare(GetParam());
   writeFile("state", "41\n");
-  struct stat before {};
-  ASSERT_EQ(::stat(path("state").toLocal8Bit().constData(), &before), 0);
+  const QByteArray before = support::fileIdentity(path("state"));
+  ASSERT_FALSE(before.isEmpty());
   const Run result = stampRun(GetParam(), "0x10:4:dec", {"write", "image.bin"});
   ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
   EXPECT_EQ(readFile("chip.bin").mid(0x10, 4), "0041");
   EXPECT_EQ(readFile("state"), "00000000000000000042\n");
-  struct stat after {};
-  ASSERT_EQ(::stat(path("state").toLocal8Bit().constData(), &after), 0);
-  EXPECT_NE(after.st_ino, before.st_ino) << "a new file took the name";
-  struct stat lock {};
-  ASSERT_EQ(::stat(path("state.lock").toLocal8Bit().constData(), &lock), 0);
-  EXPECT_EQ(lock.st_mode & 0777, 0600U);
+  const QByteArray after = support::fileIdentity(path("state"));
+  ASSERT_FALSE(after.isEmpty());
+  EXPECT_NE(after, before) << "a new file took the name";
+  ASSERT_TRUE(QFile::exists(path("state.lock")));
+  if (const auto bits = support::permissionBits(path("state.lock"))) {
+    EXPECT_EQ(*bits, 0600U);
+  }
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
             (QStringList{"chip.bin", "image.bin", "state", "state.lock"}))
       << "no new file left behind";
@@ -230,7 +229,7 @@ TEST_F(SerialState, EmptiedWhileTwoProcessesRunStopsBothAndIssuesNoNumberTwice) 
   }
   for (auto& process : processes) {
     if (process->state() != QProcess::NotRunning) {
-      ::kill(static_cast<pid_t>(process->processId()), SIGKILL);
+      process->kill();  // no chance to tidy up, as a crash gives none
       ASSERT_TRUE(process->waitForFinished(20'000));
     }
     EXPECT_EQ(process->exitStatus(), QProcess::NormalExit) << "stopped by itself";
