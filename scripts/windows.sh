@@ -152,12 +152,12 @@ run_tests() {
   step "Tests under Wine"
   # The first start of Wine makes its prefix; tests that time out on that would fail for it.
   "$build/run-under-wine.sh" cmd /c ver
-  # One Wine server for the whole run, so that no test pays for starting one. The tests wait on
-  # Wine far more than they compute: twice as many at once as there are cores.
-  wineserver -w
-  wineserver -p
   trap 'wineserver -k 2>/dev/null || true' EXIT
-  (cd "$build" && ctest --output-on-failure --parallel $((jobs * 2)) --timeout 600)
+  # The tests wait on Wine far more than they compute: twice as many at once as there are
+  # cores. Now and then a test process under Wine 8 does not end after its test passed; its
+  # time limit ends it, and it runs once more.
+  (cd "$build" && ctest --output-on-failure --parallel $((jobs * 2)) --timeout 600 \
+    --repeat until-pass:2)
 }
 
 # The DLLs a program or plugin loads, found where the build found them, and theirs in turn;
