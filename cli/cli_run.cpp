@@ -31,8 +31,7 @@ namespace {
 
 void print(std::FILE* stream, const QString& text) {
   std::fflush(stream == stdout ? stderr : stdout);
-  const QByteArray bytes = (text + '\n').toLocal8Bit();
-  std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+  writeText(stream, text + '\n');
   std::fflush(stream);
 }
 

@@ -9,6 +9,8 @@
 #include <QJsonObject>
 #include <cstdio>
 
+#include "output/terminal.h"
+
 namespace cli {
 
 namespace {
@@ -75,8 +77,7 @@ void Console::write(std::FILE* stream, const QString& line) {
   std::fflush(stream == stdout ? stderr : stdout);
   if (drawn_) std::fputs("\r\033[K", stderr);
   drawn_ = false;
-  const QByteArray bytes = (line + '\n').toLocal8Bit();
-  std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+  writeText(stream, line + '\n');
   std::fflush(stream);
 }
 
@@ -122,8 +123,7 @@ void Console::progressChanged(bool force) {
   const auto now = std::chrono::steady_clock::now();
   if (!force && now - lastDraw_ < redrawInterval) return;
   lastDraw_ = now;
-  const QByteArray line = ("\r\033[K" + progressLine()).toLocal8Bit();
-  std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
+  writeText(stderr, "\r\033[K" + progressLine());
   std::fflush(stderr);
   drawn_ = true;
 }

@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "output/terminal.h"
+
 namespace cli {
 
 namespace {
@@ -29,12 +31,10 @@ ExitCode checkedOutput(ExitCode code) {
   if (failed(stdout, error)) {
     const QString reason = error != 0 ? QString::fromLocal8Bit(std::strerror(error))
                                       : QCoreApplication::translate("pelnovo-cli", "write error");
-    const QByteArray line =
-        (QCoreApplication::translate("pelnovo-cli", "pelnovo-cli: standard output: %1")
-             .arg(reason) +
-         '\n')
-            .toLocal8Bit();
-    std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
+    writeText(
+        stderr,
+        QCoreApplication::translate("pelnovo-cli", "pelnovo-cli: standard output: %1").arg(reason) +
+            '\n');
     code = worst(code, ExitCode::fileError);
   }
   if (failed(stderr, error)) code = worst(code, ExitCode::fileError);

@@ -4,6 +4,9 @@
 
 #pragma once
 
+#include <QString>
+#include <cstdio>
+
 namespace cli {
 
 // Whether standard error goes to a terminal, where a progress line can redraw itself.
@@ -14,5 +17,7 @@ namespace cli {
 // Standard input and output carry an image's bytes as they are, not as text whose line ends
 // and end-of-file byte the system may change.
 void rawStandardStreams();
+// Writes text to standard output or error as the reader there reads it.
+void writeText(std::FILE* stream, const QString& text);
 
 }  // namespace cli

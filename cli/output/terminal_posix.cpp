@@ -15,4 +15,9 @@ bool promptCanBeAnswered() { return ::isatty(STDIN_FILENO) == 1 && errorStreamIs
 // Every stream is raw already.
 void rawStandardStreams() {}
 
+void writeText(std::FILE* stream, const QString& text) {
+  const QByteArray bytes = text.toLocal8Bit();
+  std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+}
+
 }  // namespace cli

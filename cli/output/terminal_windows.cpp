@@ -38,4 +38,18 @@ void rawStandardStreams() {
   (void)::_setmode(::_fileno(stdout), _O_BINARY);
 }
 
+// A console takes the text as it is, whatever its code page; a pipe or a file gets the bytes of
+// the program's own code page (UTF-8).
+void writeText(std::FILE* stream, const QString& text) {
+  std::fflush(stream);
+  const HANDLE handle = ::GetStdHandle(stream == stderr ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+  DWORD mode = 0;
+  DWORD written = 0;
+  if (::GetFileType(handle) == FILE_TYPE_CHAR && ::GetConsoleMode(handle, &mode) &&
+      ::WriteConsoleW(handle, text.utf16(), static_cast<DWORD>(text.size()), &written, nullptr))
+    return;
+  const QByteArray bytes = text.toLocal8Bit();
+  std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+}
+
 }  // namespace cli
