@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
 #include <map>
@@ -438,12 +439,17 @@ int writeAll(int descriptor, const QByteArray& bytes) {
 }
 
 // One step that replaces the target; written through, so that the new name is on the disk
-// when it returns.
+// when it returns. Windows words a name longer than a folder entry takes as a bad or missing
+// name, and a folder in the way as access denied; the user reads what is really wrong.
 int renameEntry(const QString& from, const QString& to) {
-  return ::MoveFileExW(wide(from).c_str(), wide(to).c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
-             ? 0
-             : lastError();
+  constexpr qsizetype longestName = 255;
+  if (QFileInfo(to).fileName().size() > longestName) return ENAMETOOLONG;
+  if (::MoveFileExW(wide(from).c_str(), wide(to).c_str(),
+                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    return 0;
+  const DWORD error = ::GetLastError();
+  if (error == ERROR_ACCESS_DENIED && kindOf(to) == NodeKind::directory) return EISDIR;
+  return errorNumber(error);
 }
 
 // A rename written through is already on the disk; Windows has no folder to flush.
