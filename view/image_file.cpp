@@ -4,7 +4,6 @@
 
 #include "image_file.h"
 
-
 #include "files/file_reading.h"
 #include "files/file_system.h"
 #include "hex_document.h"
