@@ -16,11 +16,13 @@
 #include <numeric>
 #include <optional>
 
+#include "app/chip_words.h"
 #include "app/panel_status_bar.h"
 #include "app/tform1.h"
 #include "chip/checksum.h"
 #include "support/no_hid_devices.h"
 #include "support/scripted_dialogs.h"
+#include "view/hex_document.h"
 
 inline constexpr qsizetype capacity = 256;  // the 24С02 every test here selects
 
