@@ -509,8 +509,13 @@ int renamedAsPosixDoes(const QString& from, const QString& to) {
 // One step that replaces the target; written through, so that the new name is on the disk
 // when it returns. Where the POSIX rename is not taken (FAT, Wine) the classic move, which
 // fails while any program has the target open: one that looks for a moment (a virus scanner,
-// the search indexer, another run reading the file) is waited for, up to a second.
+// the search indexer, another run reading the file) is waited for, up to a second. Windows
+// words a name longer than a folder entry takes as a bad or missing name, and a folder in the
+// way as access denied; the user reads what is really wrong.
 int renameEntry(const QString& from, const QString& to) {
+  constexpr qsizetype longestName = 255;
+  if (QFileInfo(to).fileName().size() > longestName) return ENAMETOOLONG;
+  if (kindOf(to) == NodeKind::directory) return EISDIR;
   if (const int result = renamedAsPosixDoes(from, to); result != renameNotTaken) return result;
   constexpr int tries = 50;
   constexpr DWORD pauseMs = 20;

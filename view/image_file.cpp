@@ -4,9 +4,8 @@
 
 #include "image_file.h"
 
-#include <QFile>
-
 #include "files/file_reading.h"
+#include "files/file_system.h"
 #include "hex_document.h"
 #include "image_file_format.h"
 #include "image_file_words.h"
@@ -15,10 +14,9 @@ namespace view {
 
 namespace {
 
-bool isWritable(const QString& fileName) {
-  QFile probe(fileName);
-  return probe.open(QIODevice::ReadWrite | QIODevice::ExistingOnly);
-}
+// Read-only exactly when a save under its name would be refused as write-protected: an open
+// for writing tells less (Wine run as root opens a file with Windows' read-only attribute).
+bool isWritable(const QString& fileName) { return files::system::writeProtection(fileName) == 0; }
 
 }  // namespace
 

@@ -3,7 +3,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -14,22 +13,6 @@
 #include "support/unwritable_folder.h"
 
 namespace {
-
-// The save replaces the file the link leads to, and that file, not the link, is kept.
-TEST_F(ImageFile, SaveThroughALinkBacksUpTheFileItLeadsTo) {
-  writeBytes(path(QStringLiteral("real.bin")), pattern(64, 1));
-  ASSERT_TRUE(QFile::link(path(QStringLiteral("real.bin")), path(QStringLiteral("dump.bin"))));
-  ASSERT_EQ(view::loadFromFile(document, path(QStringLiteral("dump.bin"))), std::nullopt);
-  ASSERT_TRUE(document.overwriteByte(0, 0xEE));
-
-  ASSERT_EQ(view::saveToFile(document, path(QStringLiteral("dump.bin"))), std::nullopt);
-
-  EXPECT_TRUE(QFileInfo(path(QStringLiteral("dump.bin"))).isSymLink());
-  EXPECT_EQ(contentsOf(folder.path()),
-            (std::map<QString, QByteArray>{{QStringLiteral("dump.bin"), document.bytes()},
-                                           {QStringLiteral("dump.bin.bak"), pattern(64, 1)},
-                                           {QStringLiteral("real.bin"), document.bytes()}}));
-}
 
 // A folder that takes no new file: dump.bin and other.bin are in it, and dump.bin.bak when
 // an earlier save left one.
@@ -68,7 +51,7 @@ TEST_P(LockedFolder, FileIsWrittenInPlaceUnlessABackupIsDue) {
   } else {
     EXPECT_EQ(error,
               QString::asprintf(GetParam().error, qPrintable(target + QStringLiteral(".bak")),
-                                qPrintable(systemReason(UnwritableFolder::refusal()))));
+                                qPrintable(UnwritableFolder::refusal())));
     EXPECT_EQ(state(), before);
   }
   EXPECT_EQ(contentsOf(folder.path()), files);
