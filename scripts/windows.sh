@@ -148,11 +148,19 @@ build_pelnovo() {
   cmake --build "$build" --parallel "$jobs"
 }
 
+# Wine's prefix made, and one Wine server kept for the whole build and test run, before the
+# build lists its tests through Wine: a first start that makes the prefix takes long under load,
+# and a server that ends 3 s after its last program kills a program starting just then.
+start_wine() {
+  step "Wine prefix $WINEPREFIX"
+  WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i >/dev/null 2>&1 || true
+  wineserver -w
+  wineserver -p </dev/null >/dev/null 2>&1 || true
+  trap 'wineserver -k 2>/dev/null || true' EXIT
+}
+
 run_tests() {
   step "Tests under Wine"
-  # The first start of Wine makes its prefix; tests that time out on that would fail for it.
-  "$build/run-under-wine.sh" cmd /c ver
-  trap 'wineserver -k 2>/dev/null || true' EXIT
   # The tests wait on Wine far more than they compute: twice as many at once as there are
   # cores. Now and then a test process under Wine 8 does not end after its test passed; its
   # time limit ends it, and it runs once more.
@@ -242,6 +250,7 @@ pack_installer() {
 
 install_packages
 build_qt
+start_wine
 build_pelnovo
 run_tests
 if ! $ci; then
