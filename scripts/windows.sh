@@ -148,19 +148,21 @@ build_pelnovo() {
   cmake --build "$build" --parallel "$jobs"
 }
 
-# Wine's prefix made, and one Wine server kept for the whole build and test run, before the
-# build lists its tests through Wine: a first start that makes the prefix takes long under load,
-# and a server that ends 3 s after its last program kills a program starting just then.
-start_wine() {
+# Wine's prefix made before the build lists its tests through Wine: a first start that makes
+# the prefix takes long under load, longer than CMake waits for a list.
+make_wine_prefix() {
   step "Wine prefix $WINEPREFIX"
   WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i >/dev/null 2>&1 || true
   wineserver -w
-  wineserver -p </dev/null >/dev/null 2>&1 || true
-  trap 'wineserver -k 2>/dev/null || true' EXIT
 }
 
 run_tests() {
   step "Tests under Wine"
+  # One Wine server for the whole run: by itself it ends 3 s after its last program, and a
+  # program starting just then dies ("recvmsg: Connection reset by peer").
+  wineserver -w
+  wineserver -p </dev/null >/dev/null 2>&1 || true
+  trap 'wineserver -k 2>/dev/null || true' EXIT
   # The tests wait on Wine far more than they compute: twice as many at once as there are
   # cores. Now and then a test process under Wine 8 does not end after its test passed; its
   # time limit ends it, and it runs once more.
@@ -250,7 +252,7 @@ pack_installer() {
 
 install_packages
 build_qt
-start_wine
+make_wine_prefix
 build_pelnovo
 run_tests
 if ! $ci; then
