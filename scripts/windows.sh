@@ -148,24 +148,24 @@ build_pelnovo() {
   cmake --build "$build" --parallel "$jobs"
 }
 
-# Wine's prefix made before the build lists its tests through Wine: a first start that makes
-# the prefix takes long under load, longer than CMake waits for a list.
-make_wine_prefix() {
-  step "Wine prefix $WINEPREFIX"
-  WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i >/dev/null 2>&1 || true
+# One lasting Wine server for the whole build and test run, its services started here apart
+# from every stream of ours: a session's services start with its first program and hold that
+# program's output open for as long as the session lasts, so CMake listing a build's tests, or
+# ctest reading a test, would wait for them; and a server ending 3 s after its last program
+# kills one starting just then.
+start_wine() {
+  step "Wine prefix $WINEPREFIX and its server"
+  mkdir -p "$WINEPREFIX"
   wineserver -w
+  wineserver -p </dev/null >/dev/null 2>&1 || true
+  trap 'wineserver -k 2>/dev/null || true' EXIT
+  WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i </dev/null >/dev/null 2>&1 || true
 }
 
 run_tests() {
   step "Tests under Wine"
-  # One Wine server for the whole run: by itself it ends 3 s after its last program, and a
-  # program starting just then dies ("recvmsg: Connection reset by peer").
-  wineserver -w
-  wineserver -p </dev/null >/dev/null 2>&1 || true
-  trap 'wineserver -k 2>/dev/null || true' EXIT
   # The tests wait on Wine far more than they compute: twice as many at once as there are
-  # cores. Now and then a test process under Wine 8 does not end after its test passed; its
-  # time limit ends it, and it runs once more.
+  # cores. A test whose time ran out runs once more.
   (cd "$build" && ctest --output-on-failure --parallel $((jobs * 2)) --timeout 600 \
     --repeat until-pass:2)
 }
@@ -252,7 +252,7 @@ pack_installer() {
 
 install_packages
 build_qt
-make_wine_prefix
+start_wine
 build_pelnovo
 run_tests
 if ! $ci; then
