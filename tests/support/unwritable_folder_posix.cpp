@@ -3,8 +3,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,39 +10,18 @@
 #include <cerrno>
 #include <system_error>
 
+#include "immutable_attribute_posix.h"
 #include "unwritable_folder.h"
-
-namespace {
-
-std::string lastError() { return std::generic_category().message(errno); }
-
-// Permission bits do not stop root, so as root the folder gets the immutable attribute, which
-// does.
-std::string setImmutable(const std::string& path, bool on) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  int flags = 0;
-  bool done = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-  if (done) {
-    flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-    done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-  }
-  std::string why;
-  if (!done) why = "cannot set the immutable attribute of " + path + ": " + lastError();
-  if (fd >= 0) ::close(fd);
-  return why;
-}
-
-}  // namespace
 
 UnwritableFolder::UnwritableFolder(const QString& path) : path_(path) {
   const std::string name = QFile::encodeName(path).toStdString();
   if (geteuid() == 0) {
-    whyNot_ = setImmutable(name, true);
+    whyNot_ = setImmutable(name, true, O_RDONLY | O_DIRECTORY);
     locked_ = whyNot_.empty();
   } else if (::chmod(name.c_str(), 0555) == 0) {
     locked_ = true;
   } else {
-    whyNot_ = "cannot take the write permission from " + name + ": " + lastError();
+    whyNot_ = "cannot take the write permission from " + name + ": " + lastErrorText();
   }
   checkItRefuses();
 }
@@ -53,7 +30,7 @@ UnwritableFolder::~UnwritableFolder() {
   if (!locked_) return;
   const std::string name = QFile::encodeName(path_).toStdString();
   if (geteuid() == 0)
-    setImmutable(name, false);
+    setImmutable(name, false, O_RDONLY | O_DIRECTORY);
   else
     ::chmod(name.c_str(), 0755);
 }
