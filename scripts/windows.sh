@@ -70,9 +70,9 @@ EOF
 # 6.4.2's windows plugin asks for the DirectWrite font database whenever DirectWrite 3 is there,
 # but Gui builds that database only with Direct2D, which the window does without: the plugin
 # then fails to link. It asks only when both are there (its default is GDI's fonts anyway).
-qt_source_fix='s/^#if QT_CONFIG(directwrite3)$/#if QT_CONFIG(directwrite3) \&\& QT_CONFIG(direct2d)/'
 mend_qt_sources() {
-  sed -i "$qt_source_fix" "$qt_source/src/plugins/platforms/windows/qwindowsintegration.cpp"
+  sed -i 's/^#if QT_CONFIG(directwrite3)$/#if QT_CONFIG(directwrite3) \&\& QT_CONFIG(direct2d)/' \
+    "$qt_source/src/plugins/platforms/windows/qwindowsintegration.cpp"
 }
 
 # What the window needs of Qt and nothing more. Two traps of 6.4.2 on Windows: Debian's tarball
