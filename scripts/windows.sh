@@ -45,25 +45,35 @@ install_packages() {
   fi
 }
 
-# Debian's qt6-base source through a sources list of our own, so that the system's apt set-up
-# stays as it is.
+# Debian's qt6-base source, the very version of the host's Qt tools, through a sources list of
+# our own, so that the system's apt set-up stays as it is.
 fetch_qt_sources() {
   qt_source=$cache/src/qtbase-everywhere-src-$qt_version
   [ -f "$qt_source/CMakeLists.txt" ] && return
   step "Qt $qt_version sources (Debian's qt6-base source package)"
-  local apt=$cache/apt
+  local apt=$cache/apt source_version
+  # apt takes a source's exact version only, not a pattern.
+  source_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
   mkdir -p "$apt/sources.list.d" "$apt/lists/partial" "$cache/src"
   cat >"$apt/sources.list.d/pelnovo-src.sources" <<'EOF'
 Types: deb-src
 URIs: http://deb.debian.org/debian
-Suites: bookworm
+Suites: bookworm bookworm-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+
+Types: deb-src
+URIs: http://deb.debian.org/debian-security
+Suites: bookworm-security
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 EOF
   local options=(-o Dir::Etc::SourceList=/dev/null -o "Dir::Etc::SourceParts=$apt/sources.list.d"
     -o "Dir::State::Lists=$apt/lists")
   apt-get "${options[@]}" update -qq
-  (cd "$cache/src" && apt-get "${options[@]}" source --download-only "qt6-base=$qt_version*")
+  # Where the archive has moved on from the host's version, its own 6.4.2 does as well.
+  (cd "$cache/src" && { apt-get "${options[@]}" source --download-only "qt6-base=$source_version" ||
+    apt-get "${options[@]}" source --download-only qt6-base; })
   tar -C "$cache/src" -xf "$cache/src/qt6-base_$qt_version+dfsg.orig.tar.xz"
 }
 
