@@ -162,22 +162,31 @@ build_pelnovo() {
 # from every stream of ours: a session's services start with its first program and hold that
 # program's output open for as long as the session lasts, so CMake listing a build's tests, or
 # ctest reading a test, would wait for them; and a server ending 3 s after its last program
-# kills one starting just then.
+# kills one starting just then. That first program is any at all: it makes the prefix and
+# starts the services itself. A wineboot of ours besides started a second set of services, and
+# once the first desktop had closed, Wine's own HID devices were gone and every program waited
+# 10 s for a service that no longer started.
 start_wine() {
   step "Wine prefix $WINEPREFIX and its server"
   mkdir -p "$WINEPREFIX"
   wineserver -w
   wineserver -p </dev/null >/dev/null 2>&1 || true
   trap 'wineserver -k 2>/dev/null || true' EXIT
-  WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i </dev/null >/dev/null 2>&1 || true
+  WINEDLLOVERRIDES="mscoree,mshtml=" wine cmd /c exit </dev/null >/dev/null 2>&1 || true
 }
 
 run_tests() {
   step "Tests under Wine"
   # The tests wait on Wine far more than they compute: twice as many at once as there are
   # cores. A test whose time ran out runs once more.
-  (cd "$build" && ctest --output-on-failure --parallel $((jobs * 2)) --timeout 600 \
-    --repeat until-pass:2)
+  if (cd "$build" && ctest --output-on-failure --parallel $((jobs * 2)) --timeout 600 \
+    --repeat until-pass:2); then
+    return
+  fi
+  # Their output is far up among hundreds of others: once more at the end, where it is read.
+  step "The failed tests once more, for their output"
+  (cd "$build" && ctest --rerun-failed --output-on-failure --timeout 600) || true
+  return 1
 }
 
 # The DLLs a program or plugin loads, found where the build found them, and theirs in turn;

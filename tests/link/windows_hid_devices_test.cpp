@@ -9,7 +9,11 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <optional>
+#include <sstream>
+#include <thread>
+#include <vector>
 
 #include "chip/programmer_report.h"
 #include "link/hid_devices_windows.h"
@@ -27,12 +31,26 @@ bool underWine() {
   return ntdll != nullptr && ::GetProcAddress(ntdll, "wine_get_version") != nullptr;
 }
 
+// A new prefix installs its devices in the background, later still on a busy machine: they
+// are waited for a while, and what was listed instead goes into the failure.
 std::optional<HidDeviceInfo> find(std::uint16_t productId) {
-  const auto devices = windows::listDevices();
-  const auto found = std::find_if(devices.begin(), devices.end(), [&](const HidDeviceInfo& d) {
-    return d.vendorId == 0x845E && d.productId == productId;
-  });
-  return found == devices.end() ? std::nullopt : std::optional(*found);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{30};
+  std::vector<HidDeviceInfo> devices;
+  for (;;) {
+    devices = windows::listDevices();
+    const auto found = std::find_if(devices.begin(), devices.end(), [&](const HidDeviceInfo& d) {
+      return d.vendorId == 0x845E && d.productId == productId;
+    });
+    if (found != devices.end()) return *found;
+    if (std::chrono::steady_clock::now() > deadline) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds{250});
+  }
+  std::ostringstream listed;
+  for (const HidDeviceInfo& d : devices)
+    listed << std::hex << "\n  " << d.vendorId << ':' << d.productId << ' ' << d.path;
+  ADD_FAILURE() << "no device 845e:" << std::hex << productId << " among the " << std::dec
+                << devices.size() << " listed" << listed.str();
+  return std::nullopt;
 }
 
 class WineHidDevices : public testing::Test {
