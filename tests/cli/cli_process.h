@@ -38,7 +38,8 @@ class CliProcess : public testing::Test {
     environment.insert("LANGUAGE", "");
     process.setProcessEnvironment(environment);
     process.start(PELNOVO_CLI_PATH, arguments);
-    EXPECT_TRUE(process.waitForFinished(120'000)) << arguments.join(' ').toStdString();
+    EXPECT_TRUE(process.waitForFinished(120'000))
+        << arguments.join(' ').toStdString() << ": " << process.errorString().toStdString();
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     const QByteArray out = process.readAllStandardOutput();
     return {process.exitCode(), lines(out), lines(process.readAllStandardError()), out};

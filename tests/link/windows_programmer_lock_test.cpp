@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "link/hid_devices_windows.h"
 #include "lock_in_other_process.h"
 
@@ -14,14 +16,16 @@ namespace {
 
 using hidlink::ProgrammerLock;
 
-std::optional<QString> aDevicePath() {
-  for (const hidlink::HidDeviceInfo& device : hidlink::windows::listDevices())
-    return QString::fromStdString(device.path);
-  return std::nullopt;
+// ctest runs these tests at once, each in a process of its own: each takes a device of its
+// own where there are two (Wine has a keyboard besides), so that neither holds the other's.
+std::optional<QString> aDevicePath(std::size_t preferred) {
+  const auto devices = hidlink::windows::listDevices();
+  if (devices.empty()) return std::nullopt;
+  return QString::fromStdString(devices[std::min(preferred, devices.size() - 1)].path);
 }
 
 TEST(DeviceLock, TheOtherProcessFindsAHeldDeviceBusyUntilItIsLetGo) {
-  const auto device = aDevicePath();
+  const auto device = aDevicePath(0);
   if (!device) GTEST_SKIP() << "no HID device here";
   {
     const auto held = ProgrammerLock::onFile(*device);
@@ -35,7 +39,7 @@ TEST(DeviceLock, TheOtherProcessFindsAHeldDeviceBusyUntilItIsLetGo) {
 
 // A mutex lets its own thread in again; a second operation in this process must not be.
 TEST(DeviceLock, ASecondHolderInThisProcessIsTurnedAway) {
-  const auto device = aDevicePath();
+  const auto device = aDevicePath(1);
   if (!device) GTEST_SKIP() << "no HID device here";
   auto first = ProgrammerLock::onFile(*device);
   ASSERT_EQ(first.outcome(), ProgrammerLock::Outcome::taken) << first.problem().toStdString();
